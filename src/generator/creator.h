@@ -1,0 +1,169 @@
+// CmdlineParserCreator: fills the header and source templates from the tool
+// options and the option model, and writes the per-option parts through the
+// templates' hooks.  Each concern lives in its own unit:
+//   creator.cpp          construction, output files, flags
+//   header_fields.cpp    enumerations, structure fields, values arrays
+//   help_text.cpp        help, usage, purpose, description, version texts
+//   option_handling.cpp  long options table, short string, parsing cases
+//   checks.cpp           groups, modes, required options, dependencies
+//   multiple.cpp         options given more than once
+//   lifecycle.cpp        init, clear, free and dump of the structure
+#ifndef ARGWRIGHT_GENERATOR_CREATOR_H
+#define ARGWRIGHT_GENERATOR_CREATOR_H
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model.h"
+#include "skels/c_source_gen_class.h"
+#include "skels/header_gen_class.h"
+
+// One entry of a help array, with the identity of what produced it, so that
+// two lists of different completeness can be aligned.
+struct HelpEntry {
+  enum Kind {
+    SECTION,
+    SECTION_DESC,
+    GROUP,
+    MODE,
+    TEXT_BEFORE,
+    OPTION_LINE,
+    DETAILS,
+    TEXT_AFTER
+  };
+  Kind kind;
+  const argwright_option *option;  // the option the entry belongs to
+  std::string text;                // body of a C string literal
+};
+
+class CmdlineParserCreator : public header_gen_class,
+                             public c_source_gen_class {
+ public:
+  CmdlineParserCreator(const std::string &function_name,
+                       const std::string &struct_name,
+                       const std::optional<std::string> &unamed_options_name,
+                       const std::string &filename,
+                       const std::string &header_ext,
+                       const std::string &c_ext, bool long_help,
+                       bool no_handle_help, bool no_help,
+                       bool no_handle_version, bool no_version,
+                       bool no_handle_error, bool strict_hidden,
+                       bool conf_parser, bool string_parser, bool gen_version,
+                       bool include_getopt, bool no_options,
+                       const std::string &command_line,
+                       const std::string &output_dir,
+                       const std::string &header_output_dir,
+                       const std::string &src_output_dir,
+                       const std::string &show_required_string);
+
+  int generate();
+  int generate_header_file();
+  int generate_source();
+
+  // Texts (bodies of C string literals), Part of help_text.cpp.
+  std::string generate_purpose() const;
+  std::string generate_description() const;
+  std::string generate_versiontext() const;
+  std::string generate_usage_string(bool unused = true) const;
+  std::vector<HelpEntry> generate_help_entries(bool generate_hidden,
+                                               bool generate_details) const;
+  std::vector<std::string> generate_help_option_list(
+      bool generate_hidden, bool generate_details) const;
+  std::string generate_getopt_string() const;
+
+  void set_has_arg_types();
+  static void generateBreak(std::ostream &stream, unsigned indent);
+
+  // header hooks
+  void generate_enum_types(std::ostream &stream, unsigned indent) override;
+  void generate_group_counters(std::ostream &stream, unsigned indent) override;
+  void generate_mode_counters(std::ostream &stream, unsigned indent) override;
+  void generate_option_arg(std::ostream &stream, unsigned indent) override;
+  void generate_option_given(std::ostream &stream, unsigned indent) override;
+  void generate_option_values_decl(std::ostream &stream,
+                                   unsigned indent) override;
+
+  // source hooks
+  void generate_check_modes(std::ostream &stream, unsigned indent) override;
+  void generate_clear_arg(std::ostream &stream, unsigned indent) override;
+  void generate_custom_getopt(std::ostream &stream, unsigned indent) override;
+  void generate_detailed_help_option_print(std::ostream &stream,
+                                           unsigned indent) override;
+  void generate_file_save_loop(std::ostream &stream, unsigned indent) override;
+  void generate_free(std::ostream &stream, unsigned indent) override;
+  void generate_full_help_option_print(std::ostream &stream,
+                                       unsigned indent) override;
+  void generate_given_init(std::ostream &stream, unsigned indent) override;
+  void generate_handle_dependencies(std::ostream &stream,
+                                    unsigned indent) override;
+  void generate_handle_group(std::ostream &stream, unsigned indent) override;
+  void generate_handle_no_short_option(std::ostream &stream,
+                                       unsigned indent) override;
+  void generate_handle_option(std::ostream &stream, unsigned indent) override;
+  void generate_handle_required(std::ostream &stream,
+                                unsigned indent) override;
+  void generate_help_option_print(std::ostream &stream,
+                                  unsigned indent) override;
+  void generate_init_args_info(std::ostream &stream, unsigned indent) override;
+  void generate_list_def(std::ostream &stream, unsigned indent) override;
+  void generate_list_free(std::ostream &stream, unsigned indent) override;
+  void generate_long_option_struct(std::ostream &stream,
+                                   unsigned indent) override;
+  void generate_multiple_fill_array(std::ostream &stream,
+                                    unsigned indent) override;
+  void generate_option_values(std::ostream &stream, unsigned indent) override;
+  void generate_reset_groups(std::ostream &stream, unsigned indent) override;
+  void generate_update_multiple_given(std::ostream &stream,
+                                      unsigned indent) override;
+
+  // Used by generate_given_init (lifecycle) and defined in checks.cpp.
+  void generate_counter_init(std::ostream &stream, unsigned indent,
+                             bool groups) const;
+
+  using ModeOptionMap =
+      std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+  using ModeOptMap =
+      std::map<std::string, std::vector<const argwright_option *>>;
+  const ModeOptionMap &getModeOptionMap();
+  const ModeOptMap &getModeOptMap() const;
+
+  // Members of 4.1 (the shared slot names live in the two bases).
+  std::string output_base_name;
+  std::string args_info_name;
+  std::string header_filename;
+  std::string c_filename;
+  std::string output_dir;
+  std::string header_output_dir;
+  std::string src_output_dir;
+  std::optional<std::string> unamed_options;
+  std::string show_required_string;
+  bool long_help;
+  bool no_handle_help;
+  bool no_help;
+  bool no_handle_version;
+  bool no_version;
+  bool no_handle_error;
+  bool strict_hidden;
+  bool gen_version;
+
+ private:
+  std::string parser_name_;  // canonized function name
+
+  void handle_options(std::ostream &stream, unsigned indent, bool with_short);
+  void generate_help_option_print_from_lists(
+      std::ostream &stream, unsigned indent,
+      const std::vector<HelpEntry> &larger,
+      const std::vector<HelpEntry> &smaller, const std::string &target_array,
+      const std::string &source_array);
+  void free_option(const argwright_option &opt, std::ostream &stream,
+                   unsigned indent) const;
+
+  mutable std::optional<ModeOptionMap> mode_option_map_;
+  mutable std::optional<ModeOptMap> mode_opt_map_;
+};
+
+#endif

@@ -1,0 +1,127 @@
+// The in-memory description of the parser to generate: option records,
+// groups, modes, package texts and the state the grammar carries between
+// declarations.  Filled while the spec file is read, completed by the run
+// sequence, read (never changed) by the generator.
+#ifndef ARGWRIGHT_MODEL_H
+#define ARGWRIGHT_MODEL_H
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using OptText = std::optional<std::string>;
+
+// Argument types; the numbers index the four name tables below.
+enum ArgType {
+  ARG_NO = 0,
+  ARG_FLAG,
+  ARG_STRING,
+  ARG_INT,
+  ARG_SHORT,
+  ARG_LONG,
+  ARG_FLOAT,
+  ARG_DOUBLE,
+  ARG_LONGDOUBLE,
+  ARG_LONGLONG,
+  ARG_ENUM
+};
+constexpr int ARG_TYPE_COUNT = 11;
+
+// Enumerator text used in generated code ("ARG_STRING").
+extern const char *const arg_type_constants[ARG_TYPE_COUNT];
+// C type of the value field ("char *"); null for ARG_NO.
+extern const char *const arg_types[ARG_TYPE_COUNT];
+// Placeholder shown in help ("STRING"); null for ARG_NO and ARG_FLAG.
+extern const char *const arg_names[ARG_TYPE_COUNT];
+// Stem of the generic value union member ("string" -> string_arg).
+extern const char *const arg_types_names[ARG_TYPE_COUNT];
+
+// The values an option accepts, in insertion order (duplicates kept), with
+// a set for membership tests.
+class AcceptedValues {
+ public:
+  void insert(const std::string &value);
+  bool contains(const std::string &value) const;
+  // Each value in quotes, joined by ", "; with escape the quotes are \".
+  std::string toString(bool escape) const;
+  const std::vector<std::string> &values() const { return ordered_; }
+  bool empty() const { return ordered_.empty(); }
+  size_t size() const { return ordered_.size(); }
+
+ private:
+  std::vector<std::string> ordered_;
+  std::set<std::string> members_;
+};
+
+struct argwright_option {
+  signed char short_name = 0;  // 0: no short form
+  OptText long_name;
+  OptText description;
+  int arg_type = ARG_NO;
+  int flag_state = -1;  // -1 not a flag, 0 off, 1 on
+  int required = 1;
+  bool required_set = false;
+  OptText arg_var;  // C identifier, derived after reading
+  int default_given = 0;
+  OptText default_value;
+  OptText group_name;
+  OptText group_desc;
+  OptText mode_name;
+  OptText mode_desc;
+  bool multiple = false;
+  OptText multiple_min;
+  OptText multiple_max;
+  bool arg_optional = false;
+  bool hidden = false;
+  OptText type_label;
+  std::unique_ptr<AcceptedValues> accepted_values;
+  OptText section_name;
+  OptText section_desc;
+  OptText depends_on;
+  OptText text_before;
+  OptText text_after;
+  OptText details;
+  OptText source_file;  // the spec file's name; none for standard input
+  int source_line = 0;
+};
+
+struct Group {
+  std::string desc;
+  bool required = false;
+};
+
+struct Mode {
+  std::string desc;
+};
+
+using OptionList = std::vector<std::unique_ptr<argwright_option>>;
+
+extern OptionList argwright_options;
+extern std::map<std::string, Group> argwright_groups;
+extern std::map<std::string, Mode> argwright_modes;
+
+extern OptText argwright_package;
+extern OptText argwright_version;
+extern OptText argwright_purpose;
+extern OptText argwright_description;
+extern OptText argwright_usage;
+extern OptText argwright_versiontext;
+
+extern OptText current_section;
+extern OptText current_section_desc;
+extern OptText current_text;
+extern OptText current_args;
+
+extern bool default_to_optional;
+extern OptText argwright_input_filename;
+extern int argwright_count_line;
+
+// Whether --no-help / --no-version were given on the tool's command line
+// (set by the run sequence before the spec file is read).
+extern bool argwright_no_help_given;
+extern bool argwright_no_version_given;
+
+#endif

@@ -1,0 +1,81 @@
+// Operations that fill, validate and complete the option model.
+#ifndef ARGWRIGHT_REGISTRATION_H
+#define ARGWRIGHT_REGISTRATION_H
+
+#include <memory>
+#include <string>
+
+#include "model.h"
+
+// Result codes of the model operations (0 is success).
+enum ResultCode {
+  RES_OK = 0,
+  RES_NOT_ENOUGH_MEMORY = 1,
+  RES_REQ_LONG_OPTION = 2,
+  RES_REQ_SHORT_OPTION = 3,
+  RES_BUG = 4,
+  RES_GROUP_UNDEFINED = 5,
+  RES_INVALID_DEFAULT = 6,
+  RES_NOT_FLAG_OPTION = 8,
+  RES_FLAG_STATUS = 9,
+  RES_GROUP_FOR_NON_GROUP = 10,
+  RES_MISSING_GROUP = 11,
+  RES_INVALID_NUMERIC = 12,
+  RES_ENUM_WITHOUT_VALUES = 13,
+  RES_MODE_UNDEFINED = 14,
+  RES_MODE_FOR_NON_MODE = 15,
+  RES_MISSING_MODE = 16,
+  RES_HELP_REDEFINED = 17,
+  RES_VERSION_REDEFINED = 18,
+  RES_INVALID_IDENTIFIER = 19
+};
+
+// The message of a result code for an option ("" for unknown codes).
+std::string result_message(int code, const argwright_option &opt);
+
+int argwright_define_package(const std::string &text);
+int argwright_define_version(const std::string &text);
+int argwright_define_purpose(const std::string &text);
+int argwright_define_description(const std::string &text);
+int argwright_define_usage(const std::string &text);
+int argwright_define_versiontext(const std::string &text);
+
+int argwright_add_group(const std::string &name, const OptText &desc,
+                        int required);
+int argwright_add_mode(const std::string &name, const OptText &desc);
+void argwright_set_section(const std::string &name, const OptText &desc);
+void argwright_set_text(const OptText &text);
+void argwright_set_args(const OptText &text);
+
+int argwright_has_option(const std::string &long_name, char short_name);
+int argwright_has_option(const argwright_option &opt);
+
+bool check_numeric_validity(const std::string &value, int type);
+bool check_values(const AcceptedValues &values, int type);
+
+int argwright_check_option(argwright_option &opt, bool is_group_option,
+                           bool is_mode_option);
+
+// Builds and validates a record in one call; short_name '-' means none.
+int argwright_create_option(std::unique_ptr<argwright_option> &out,
+                            const OptText &long_name, char short_name,
+                            const OptText &description, int type,
+                            int flag_state, int required,
+                            const OptText &default_value,
+                            const OptText &group, const OptText &mode,
+                            const OptText &type_label,
+                            std::unique_ptr<AcceptedValues> values,
+                            int multiple, int arg_optional);
+
+// Appends the record unless its long name or short letter is taken; on
+// failure the record stays with the caller.
+int argwright_add_option(std::unique_ptr<argwright_option> &opt);
+
+bool check_dependencies();
+void set_default_required_prop(argwright_option &opt);
+void set_default_required_properties();
+void canonize_var(argwright_option &opt);
+int canonize_vars();
+void argwright_free();
+
+#endif

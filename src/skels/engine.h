@@ -1,0 +1,61 @@
+// The template engine behind every <fragment>_gen_class.
+//
+// A template is C text with directives between dollar signs:
+//   $name$                a text slot or a hook slot
+//   $if name$ ... $endif$ a flag (or a non-empty text slot); "!name" negates
+//   $if name == "lit"$    a text slot compared with a literal (also !=)
+//   $else$                the other branch
+//   $$                    a literal dollar sign
+// A directive that stands alone on its line removes that whole line.
+//
+// Indentation: every newline of the literal text is followed by the
+// fragment's indentation.  A slot that begins a line (only blanks before it)
+// is written at the fragment's indentation plus its column; a slot after
+// other text at the fragment's indentation.  A hook slot whose text is empty
+// calls its hook with that indentation instead.
+#ifndef ARGWRIGHT_SKELS_ENGINE_H
+#define ARGWRIGHT_SKELS_ENGINE_H
+
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace skels {
+
+using Hook = std::function<void(std::ostream &, unsigned)>;
+
+// Writes text; after each inner newline that is followed by more text,
+// writes indent blanks.
+void generate_string(const std::string &text, std::ostream &out,
+                     unsigned indent);
+
+class Template {
+ public:
+  // template_text must outlive the object (the embedded texts do).
+  explicit Template(const char *template_text);
+
+  // Slots are bound by address and read when the engine reaches them, so a
+  // hook may change a slot that the template reads later.
+  Template &text(const std::string &name, const std::string *value);
+  Template &flag(const std::string &name, const bool *value);
+  Template &hook(const std::string &name, const std::string *value,
+                 Hook function);
+
+  void generate(std::ostream &out, unsigned indent) const;
+
+ private:
+  struct Binding {
+    const std::string *text = nullptr;
+    const bool *flag = nullptr;
+    Hook hook;
+  };
+  const Binding &binding(const std::string &name) const;
+
+  const char *template_text_;
+  std::map<std::string, Binding> bindings_;
+};
+
+}  // namespace skels
+
+#endif
