@@ -1,0 +1,179 @@
+#include "generator/creator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "generator/internal_error.h"
+#include "names.h"
+#include "skels/custom_getopt_gen_gen_class.h"
+#include "skels/exit_failure_gen_class.h"
+
+namespace {
+
+std::string quoted(const OptText &text, const char *fallback) {
+  return text ? "\"" + *text + "\"" : fallback;
+}
+
+// Directory prefix chosen for one output file.
+std::string output_path(const std::string &specific, const std::string &common,
+                        const std::string &file) {
+  if (!specific.empty()) return specific + "/" + file;
+  if (!common.empty()) return common + "/" + file;
+  return file;
+}
+
+}  // namespace
+
+CmdlineParserCreator::CmdlineParserCreator(
+    const std::string &function_name, const std::string &struct_name,
+    const std::optional<std::string> &unamed_options_name,
+    const std::string &filename, const std::string &header_ext,
+    const std::string &c_ext, bool long_help_, bool no_handle_help_,
+    bool no_help_, bool no_handle_version_, bool no_version_,
+    bool no_handle_error_, bool strict_hidden_, bool conf_parser_,
+    bool string_parser_, bool gen_version_, bool include_getopt_,
+    bool no_options, const std::string &command_line_,
+    const std::string &output_dir_, const std::string &header_output_dir_,
+    const std::string &src_output_dir_,
+    const std::string &show_required_string_)
+    : output_base_name(filename),
+      args_info_name(struct_name),
+      output_dir(output_dir_),
+      header_output_dir(header_output_dir_),
+      src_output_dir(src_output_dir_),
+      unamed_options(unamed_options_name),
+      show_required_string(show_required_string_),
+      long_help(long_help_),
+      no_handle_help(no_handle_help_),
+      no_help(no_help_),
+      no_handle_version(no_handle_version_),
+      no_version(no_version_),
+      no_handle_error(no_handle_error_),
+      strict_hidden(strict_hidden_),
+      gen_version(gen_version_) {
+  parser_name_ = canonize_names(function_name);
+  c_filename = create_filename(filename, c_ext);
+  header_filename = create_filename(filename, header_ext);
+
+  const std::string package_macro = to_upper(parser_name_) + "_PACKAGE";
+  const std::string version_macro = to_upper(parser_name_) + "_VERSION";
+  const std::string generator_text =
+      gen_version ? std::string("version ") + ARGWRIGHT_VERSION_TEXT : "";
+  const bool details = has_options_with_details(strict_hidden);
+  const bool hidden = !strict_hidden && has_hidden_options();
+
+  header_gen_class::header_file_name = strip_path(filename);
+  header_gen_class::header_file_ext = header_ext;
+  include_guard = canonize_names(to_upper(strip_path(filename)));
+  header_gen_class::generator_version = generator_text;
+  header_gen_class::parser_name = parser_name_;
+  header_gen_class::package_var_name = package_macro;
+  header_gen_class::version_var_name = version_macro;
+  header_gen_class::args_info = struct_name;
+  package = quoted(argwright_package, "PACKAGE");
+  version = quoted(argwright_version, "VERSION");
+  header_gen_class::conf_parser = conf_parser_;
+  header_gen_class::string_parser = string_parser_;
+  header_gen_class::has_details = details;
+  header_gen_class::has_hidden = hidden;
+
+  c_source_gen_class::args_info = struct_name;
+  c_source_gen_class::parser_name = parser_name_;
+  c_source_gen_class::package_var_name = package_macro;
+  c_source_gen_class::version_var_name = version_macro;
+  c_source_gen_class::header_file_name = filename;
+  c_source_gen_class::header_file_ext = header_ext;
+  c_source_gen_class::generator_version = generator_text;
+  command_line = command_line_;
+
+  exit_failure_gen_class exit_failure;
+  exit_failure.parser_name = parser_name_;
+  exit_failure.handle_error = !no_handle_error;
+  std::ostringstream final_text;
+  exit_failure.generate_exit_failure(final_text, 0);
+  final_exit = final_text.str();
+
+  purpose = generate_purpose();
+  description = generate_description();
+  versiontext = generate_versiontext();
+
+  omit_update_arg = no_options && !no_handle_help && !no_handle_version;
+  c_source_gen_class::conf_parser = conf_parser_;
+  c_source_gen_class::string_parser = string_parser_;
+  include_getopt = include_getopt_;
+  cmd_list = conf_parser_ || string_parser_;
+  generate_strdup = unamed_options.has_value() || conf_parser_ ||
+                    string_parser_ || !argwright_options.empty();
+  check_possible_values = has_values();
+  check_required_options =
+      has_required() || has_dependencies() || has_multiple_options();
+  handle_unnamed = unamed_options.has_value();
+  c_source_gen_class::has_details = details;
+  c_source_gen_class::has_hidden = hidden;
+  has_modes = has_options_with_mode();
+  has_typed_options = has_options_with_type();
+  multiple_options = has_multiple_options();
+  multiple_options_all_string = has_multiple_options_all_string();
+  multiple_options_string = has_multiple_options_string();
+  multiple_options_with_default = has_multiple_options_with_default();
+  multiple_options_with_type = has_multiple_options_with_type();
+  no_package = !argwright_package.has_value();
+  set_has_arg_types();
+}
+
+void CmdlineParserCreator::set_has_arg_types() {
+  bool *flags[ARG_TYPE_COUNT] = {
+      nullptr,           &has_arg_flag,   &has_arg_string,
+      &has_arg_int,      &has_arg_short,  &has_arg_long,
+      &has_arg_float,    &has_arg_double, &has_arg_longdouble,
+      &has_arg_longlong, &has_arg_enum};
+  for (int i = 1; i < ARG_TYPE_COUNT; ++i) *flags[i] = false;
+  for (const auto &opt : argwright_options) {
+    if (opt->arg_type < 0 || opt->arg_type >= ARG_TYPE_COUNT)
+      ARGWRIGHT_BUG();
+    if (opt->arg_type != ARG_NO) *flags[opt->arg_type] = true;
+  }
+}
+
+void CmdlineParserCreator::generateBreak(std::ostream &stream,
+                                         unsigned indent) {
+  stream << "\n" << std::string(indent, ' ') << "break;";
+}
+
+int CmdlineParserCreator::generate() {
+  int head_result = generate_header_file();
+  if (head_result) return head_result;
+  return generate_source();
+}
+
+int CmdlineParserCreator::generate_header_file() {
+  if (argwright_options.empty()) {
+    std::fprintf(stderr, "argwright: none option given\n");
+    return 1;
+  }
+  std::string path =
+      output_path(header_output_dir, output_dir, header_filename);
+  auto stream = open_fstream(path);
+  if (!stream) return 1;
+  generate_header(*stream, 0);
+  stream->close();
+  return stream->fail() ? 1 : 0;
+}
+
+int CmdlineParserCreator::generate_source() {
+  usage_string = generate_usage_string(true);
+  getopt_string = generate_getopt_string();
+  std::string path = output_path(src_output_dir, output_dir, c_filename);
+  auto stream = open_fstream(path);
+  if (!stream) return 1;
+  generate_c_source(*stream, 0);
+  stream->close();
+  return stream->fail() ? 1 : 0;
+}
+
+void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,
+                                                  unsigned indent) {
+  custom_getopt_gen_gen_class getopt_text;
+  getopt_text.generate_custom_getopt_gen(stream, indent);
+}
