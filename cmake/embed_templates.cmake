@@ -1,5 +1,6 @@
 # Turns each template file into a C++ raw string.
-# Called as: cmake -DOUT_DIR=... -DTEMPLATES="a.tmpl;b.tmpl" -P embed_templates.cmake
+# Called as: cmake -DOUT_DIR=... -DTEMPLATES="a.tmpl|b.tmpl" -P embed_templates.cmake
+string(REPLACE "|" ";" TEMPLATES "${TEMPLATES}")
 set(header "// Generated from src/skels/*.tmpl; do not edit.\n#ifndef ARGWRIGHT_EMBEDDED_SKELS_H\n#define ARGWRIGHT_EMBEDDED_SKELS_H\nnamespace skels {\n")
 set(table "")
 set(source "// Generated from src/skels/*.tmpl; do not edit.\n#include \"embedded_skels.h\"\nnamespace skels {\n")
