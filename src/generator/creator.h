@@ -75,6 +75,11 @@ class CmdlineParserCreator : public header_gen_class,
       bool generate_hidden, bool generate_details) const;
   std::string generate_getopt_string() const;
 
+  // For each option, the index of its own line in the array that the
+  // _help pointers use (detailed if it exists, else full, else plain), or
+  // -1 when the option has no line there (hidden under strict hiding).
+  std::map<const argwright_option *, int> help_line_indexes() const;
+
   void set_has_arg_types();
   static void generateBreak(std::ostream &stream, unsigned indent);
 

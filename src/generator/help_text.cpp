@@ -15,3 +15,4 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &, unsigned, const std::vector<HelpEntry> &,
     const std::vector<HelpEntry> &, const std::string &, const std::string &) {}
 
+std::map<const argwright_option *, int> CmdlineParserCreator::help_line_indexes() const { return {}; }

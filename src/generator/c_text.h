@@ -1,0 +1,16 @@
+// Making arbitrary spec-file texts safe inside C string literals.
+#ifndef ARGWRIGHT_GENERATOR_C_TEXT_H
+#define ARGWRIGHT_GENERATOR_C_TEXT_H
+
+#include <string>
+
+// A double quote that C would take as the end of the literal (one preceded
+// by an even number of backslashes) gets a backslash; so does a final odd
+// backslash.  Everything else is kept, so escapes the user wrote stay.
+std::string escape_unescaped_quotes(const std::string &text);
+
+// escape_unescaped_quotes, and every raw line break written as the
+// two-character escape.
+std::string c_literal_body(const std::string &text);
+
+#endif

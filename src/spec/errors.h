@@ -1,0 +1,17 @@
+// The two error-report forms of the spec reader.
+#ifndef ARGWRIGHT_SPEC_ERRORS_H
+#define ARGWRIGHT_SPEC_ERRORS_H
+
+#include <string>
+
+#include "model.h"
+
+// "<file>:<line>: <msg> <token>", then the current line and a caret.
+void yyerror(const char *msg);
+// "<file of the option>:<line of the option>: <msg>".
+void yyerror(const argwright_option &opt, const std::string &msg);
+// Reports a non-zero result code of the option checks (unknown codes print
+// nothing).
+void check_result(int code, const argwright_option &opt);
+
+#endif

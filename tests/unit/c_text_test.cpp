@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "generator/c_text.h"
+
+TEST(CText, LiteralBodies) {
+  struct Case {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"plain", "plain"},
+      {"two\nlines", "two\\nlines"},
+      {"say \"hi\"", "say \\\"hi\\\""},
+      {"kept \\\" escape", "kept \\\" escape"},
+      {"even \\\\\" quote", "even \\\\\\\" quote"},
+      {"tail \\", "tail \\\\"},
+      {"esc \\n stays", "esc \\n stays"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(c_literal_body(c.in), c.out) << c.in;
+}
