@@ -26,3 +26,11 @@ std::string c_literal_body(const std::string &text) {
   }
   return out;
 }
+
+std::string c_comment_body(const std::string &text) {
+  std::string out = text;
+  for (size_t at = out.find("*/"); at != std::string::npos;
+       at = out.find("*/", at + 2))
+    out.replace(at, 2, "* /");
+  return out;
+}

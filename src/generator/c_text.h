@@ -13,4 +13,8 @@ std::string escape_unescaped_quotes(const std::string &text);
 // two-character escape.
 std::string c_literal_body(const std::string &text);
 
+// A text placed inside a C block comment: "*/" would end the comment early,
+// so it becomes "* /".
+std::string c_comment_body(const std::string &text);
+
 #endif

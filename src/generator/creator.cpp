@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "generator/c_text.h"
 #include "generator/internal_error.h"
 #include "names.h"
 #include "skels/custom_getopt_gen_gen_class.h"
@@ -12,7 +13,16 @@
 namespace {
 
 std::string quoted(const OptText &text, const char *fallback) {
-  return text ? "\"" + *text + "\"" : fallback;
+  return text ? "\"" + c_literal_body(*text) + "\"" : fallback;
+}
+
+// Whether the parse function needs a default value holder: only typed
+// multiple options store their default through it.
+bool has_typed_multiple_options_with_default() {
+  for (const auto &opt : argwright_options)
+    if (opt->multiple && opt->arg_type != ARG_NO && opt->default_given)
+      return true;
+  return false;
 }
 
 // Directory prefix chosen for one output file.
@@ -85,7 +95,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   c_source_gen_class::header_file_name = filename;
   c_source_gen_class::header_file_ext = header_ext;
   c_source_gen_class::generator_version = generator_text;
-  command_line = command_line_;
+  command_line = c_comment_body(command_line_);
 
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = parser_name_;
@@ -116,7 +126,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   multiple_options = has_multiple_options();
   multiple_options_all_string = has_multiple_options_all_string();
   multiple_options_string = has_multiple_options_string();
-  multiple_options_with_default = has_multiple_options_with_default();
+  multiple_options_with_default = has_typed_multiple_options_with_default();
   multiple_options_with_type = has_multiple_options_with_type();
   no_package = !argwright_package.has_value();
   set_has_arg_types();

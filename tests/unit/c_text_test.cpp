@@ -17,3 +17,9 @@ TEST(CText, LiteralBodies) {
   };
   for (const Case &c : cases) EXPECT_EQ(c_literal_body(c.in), c.out) << c.in;
 }
+
+TEST(CText, CommentBodies) {
+  EXPECT_EQ(c_comment_body("argwright -i a.awr "), "argwright -i a.awr ");
+  EXPECT_EQ(c_comment_body("x */ y */"), "x * / y * /");
+  EXPECT_EQ(c_comment_body("**/"), "** /");
+}
