@@ -1,0 +1,146 @@
+// Name conversions, questions about the option list and output files.
+#include "names.h"
+
+#include <cctype>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+std::string replace_chars(const std::string &text, const std::string &from) {
+  std::string result = text;
+  for (char &c : result)
+    if (from.find(c) != std::string::npos) c = '_';
+  return result;
+}
+
+bool any_option(const std::function<bool(const argwright_option &)> &pred) {
+  for (const auto &opt : argwright_options)
+    if (pred(*opt)) return true;
+  return false;
+}
+
+bool is_string_like(int type) { return type == ARG_NO || type == ARG_STRING; }
+
+}  // namespace
+
+std::string canonize_names(const std::string &name) {
+  return replace_chars(name, "-./");
+}
+
+std::string canonize_name(const std::string &name) {
+  return replace_chars(name, "-./ ");
+}
+
+std::string canonize_enum(const std::string &value) {
+  std::string result;
+  for (char c : value) {
+    if (c == '-')
+      result += "MINUS_";
+    else if (c == '+')
+      result += "PLUS_";
+    else
+      result += c;
+  }
+  return result;
+}
+
+std::string strip_path(const std::string &path) {
+  std::string::size_type pos = path.rfind('/');
+  if (pos == std::string::npos) pos = path.rfind('\\');
+  return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string to_upper(const std::string &text) {
+  std::string result = text;
+  for (char &c : result)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+bool has_multiple_options() {
+  return any_option([](const argwright_option &o) { return o.multiple; });
+}
+
+bool has_multiple_options_with_type() {
+  return any_option([](const argwright_option &o) {
+    return o.multiple && o.arg_type != ARG_NO;
+  });
+}
+
+bool has_multiple_options_with_default() {
+  return any_option([](const argwright_option &o) {
+    return o.multiple && o.default_given;
+  });
+}
+
+bool has_multiple_options_string() {
+  return any_option([](const argwright_option &o) {
+    return o.multiple && o.arg_type == ARG_STRING;
+  });
+}
+
+bool has_multiple_options_all_string() {
+  if (!has_multiple_options()) return false;
+  return !any_option([](const argwright_option &o) {
+    return o.multiple && !is_string_like(o.arg_type);
+  });
+}
+
+bool has_options_with_details(bool strict_hidden) {
+  return any_option([strict_hidden](const argwright_option &o) {
+    return o.details.has_value() && !(strict_hidden && o.hidden);
+  });
+}
+
+bool has_options_with_type() {
+  return any_option([](const argwright_option &o) {
+    return o.arg_type != ARG_NO && o.arg_type != ARG_FLAG;
+  });
+}
+
+bool has_options_with_mode() {
+  return any_option(
+      [](const argwright_option &o) { return o.mode_name.has_value(); });
+}
+
+bool has_required() {
+  if (any_option([](const argwright_option &o) { return o.required != 0; }))
+    return true;
+  for (const auto &entry : argwright_groups)
+    if (entry.second.required) return true;
+  return false;
+}
+
+bool has_dependencies() {
+  return any_option(
+      [](const argwright_option &o) { return o.depends_on.has_value(); });
+}
+
+bool has_hidden_options() {
+  return any_option([](const argwright_option &o) { return o.hidden; });
+}
+
+bool has_values() {
+  return any_option(
+      [](const argwright_option &o) { return o.accepted_values != nullptr; });
+}
+
+bool string_contains(const OptText &text, const std::string &pattern) {
+  return text.has_value() && text->find(pattern) != std::string::npos;
+}
+
+std::string create_filename(const std::string &name,
+                            const std::string &extension) {
+  return name + "." + extension;
+}
+
+std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
+  auto stream = std::make_unique<std::ofstream>(
+      filename, std::ios::out | std::ios::trunc);
+  if (!stream->is_open()) {
+    std::fprintf(stderr, "Error creating %s\n", filename.c_str());
+    return nullptr;
+  }
+  return stream;
+}

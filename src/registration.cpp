@@ -1,0 +1,443 @@
+// Filling, validating and completing the option model.
+#include "registration.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "names.h"
+#include "spec/errors.h"
+
+namespace {
+
+// The last text rejected as a C identifier, for the message of code 19.
+std::string last_invalid_identifier;
+
+bool is_ident_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9') || c == '_';
+}
+
+bool is_ident_tail(const std::string &text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!is_ident_char(c)) return false;
+  return true;
+}
+
+bool is_c_identifier(const std::string &text) {
+  return is_ident_tail(text) && !(text[0] >= '0' && text[0] <= '9');
+}
+
+std::string option_identifier(const std::string &long_name) {
+  std::string result = long_name;
+  for (char &c : result)
+    if (c == '-' || c == '.') c = '_';
+  return result;
+}
+
+// The first name of the record that would not give a valid C identifier
+// in generated code: long name, group, mode, then each enum value.
+std::optional<std::string> find_invalid_identifier(
+    const argwright_option &opt) {
+  if (opt.long_name && !is_c_identifier(option_identifier(*opt.long_name)))
+    return opt.long_name;
+  if (opt.group_name && !is_c_identifier(canonize_name(*opt.group_name)))
+    return opt.group_name;
+  if (opt.mode_name && !is_c_identifier(canonize_name(*opt.mode_name)))
+    return opt.mode_name;
+  if (opt.arg_type == ARG_ENUM && opt.accepted_values)
+    for (const std::string &value : opt.accepted_values->values())
+      if (!is_ident_tail(canonize_enum(value))) return value;
+  return std::nullopt;
+}
+
+int check_identifiers(const argwright_option &opt) {
+  std::optional<std::string> bad = find_invalid_identifier(opt);
+  if (!bad) return RES_OK;
+  last_invalid_identifier = *bad;
+  return RES_INVALID_IDENTIFIER;
+}
+
+bool has_accepted_values(const argwright_option &opt) {
+  return opt.accepted_values && !opt.accepted_values->empty();
+}
+
+bool is_integer_type(int type) {
+  return type == ARG_INT || type == ARG_SHORT || type == ARG_LONG ||
+         type == ARG_LONGLONG;
+}
+
+bool is_floating_type(int type) {
+  return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
+}
+
+bool valid_integer(const std::string &value, int type) {
+  const char *begin = value.c_str();
+  const char *end = begin + value.size();
+  char *stop = nullptr;
+  errno = 0;
+  long long number = type == ARG_LONGLONG ? std::strtoll(begin, &stop, 0)
+                                          : std::strtol(begin, &stop, 0);
+  if (stop != end || errno == ERANGE) return false;
+  if (type == ARG_INT) return number >= INT_MIN && number <= INT_MAX;
+  if (type == ARG_SHORT) return number >= SHRT_MIN && number <= SHRT_MAX;
+  return true;
+}
+
+// Overflow is out of range; underflow only loses precision and is kept.
+bool valid_floating(const std::string &value, int type) {
+  const char *begin = value.c_str();
+  const char *end = begin + value.size();
+  char *stop = nullptr;
+  long double number = type == ARG_LONGDOUBLE ? std::strtold(begin, &stop)
+                                              : std::strtod(begin, &stop);
+  if (stop != end || !std::isfinite(number)) return false;
+  if (type == ARG_FLOAT) return std::fabs(number) <= FLT_MAX;
+  if (type == ARG_DOUBLE) return std::fabs(number) <= DBL_MAX;
+  return true;
+}
+
+bool help_switched_off() {
+  return argwright_no_help_given || string_contains(current_args, "--no-help");
+}
+
+bool version_switched_off() {
+  return argwright_no_version_given ||
+         string_contains(current_args, "--no-version");
+}
+
+int check_help_version(const argwright_option &opt) {
+  if (*opt.long_name == "help" && !help_switched_off())
+    return RES_HELP_REDEFINED;
+  if (*opt.long_name == "version" && !version_switched_off())
+    return RES_VERSION_REDEFINED;
+  return RES_OK;
+}
+
+void take_section(argwright_option &opt) {
+  opt.section_name = current_section;
+  opt.section_desc = current_section_desc;
+}
+
+int check_group(argwright_option &opt, bool is_group_option) {
+  if (!opt.group_name) return is_group_option ? RES_MISSING_GROUP : RES_OK;
+  if (!is_group_option) return RES_GROUP_FOR_NON_GROUP;
+  opt.required = 0;
+  opt.required_set = true;
+  auto group = argwright_groups.find(*opt.group_name);
+  if (group == argwright_groups.end()) return RES_GROUP_UNDEFINED;
+  opt.group_desc = group->second.desc;
+  return RES_OK;
+}
+
+int check_mode(argwright_option &opt, bool is_mode_option) {
+  if (!opt.mode_name) return is_mode_option ? RES_MISSING_MODE : RES_OK;
+  if (!is_mode_option) return RES_MODE_FOR_NON_MODE;
+  auto mode = argwright_modes.find(*opt.mode_name);
+  if (mode == argwright_modes.end()) return RES_MODE_UNDEFINED;
+  opt.mode_desc = mode->second.desc;
+  return RES_OK;
+}
+
+int check_flag(argwright_option &opt) {
+  if (opt.arg_type != ARG_FLAG)
+    return opt.flag_state >= 0 ? RES_NOT_FLAG_OPTION : RES_OK;
+  if (opt.flag_state < 0) return RES_FLAG_STATUS;
+  if (opt.default_value || opt.multiple || opt.arg_optional ||
+      opt.type_label || opt.accepted_values || opt.required_set)
+    return RES_NOT_FLAG_OPTION;
+  opt.required = 0;
+  opt.required_set = true;
+  return RES_OK;
+}
+
+void string_type_for_values(argwright_option &opt) {
+  if (opt.accepted_values && opt.arg_type == ARG_NO) opt.arg_type = ARG_STRING;
+}
+
+int check_default_and_values(argwright_option &opt) {
+  opt.default_given = opt.default_value ? 1 : 0;
+  if (opt.default_value) {
+    if (!check_numeric_validity(*opt.default_value, opt.arg_type))
+      return RES_INVALID_DEFAULT;
+    if (opt.accepted_values &&
+        !opt.accepted_values->contains(*opt.default_value))
+      return RES_INVALID_DEFAULT;
+  }
+  if (opt.accepted_values && !check_values(*opt.accepted_values, opt.arg_type))
+    return RES_INVALID_NUMERIC;
+  return RES_OK;
+}
+
+bool names_present(const OptText &long_name, const OptText &description) {
+  return long_name && !long_name->empty() && description;
+}
+
+bool has_long_name(const std::string &name) {
+  for (const auto &opt : argwright_options)
+    if (opt->long_name == name) return true;
+  return false;
+}
+
+int find_clash(const OptText &long_name, char short_name) {
+  for (const auto &opt : argwright_options) {
+    if (long_name && opt->long_name == long_name) return RES_REQ_LONG_OPTION;
+    if (short_name != 0 && opt->short_name == short_name)
+      return RES_REQ_SHORT_OPTION;
+  }
+  return RES_OK;
+}
+
+}  // namespace
+
+std::string result_message(int code, const argwright_option &opt) {
+  switch (code) {
+    case RES_NOT_ENOUGH_MEMORY: return "not enough memory";
+    case RES_REQ_LONG_OPTION:
+      return "long option redefined '" + opt.long_name.value_or("") + "'";
+    case RES_REQ_SHORT_OPTION:
+      return std::string("short option redefined '") +
+             static_cast<char>(opt.short_name) + "'";
+    case RES_BUG: return "bug found!!";
+    case RES_GROUP_UNDEFINED: return "group undefined";
+    case RES_INVALID_DEFAULT: return "invalid default value";
+    case RES_NOT_FLAG_OPTION:
+      return "invalid specification for this kind of option";
+    case RES_FLAG_STATUS: return "you must specify the default flag status";
+    case RES_GROUP_FOR_NON_GROUP:
+      return "group specification for a non group option";
+    case RES_MISSING_GROUP: return "missing group specification";
+    case RES_INVALID_NUMERIC: return "invalid numeric value";
+    case RES_ENUM_WITHOUT_VALUES:
+      return "enum type can only be specified for options with values";
+    case RES_MODE_UNDEFINED: return "mode undefined";
+    case RES_MODE_FOR_NON_MODE:
+      return "mode specification for an option not belonging to a mode";
+    case RES_MISSING_MODE: return "missing mode specification";
+    case RES_HELP_REDEFINED:
+      return "if you want to redefine --help, please use option --no-help";
+    case RES_VERSION_REDEFINED:
+      return "if you want to redefine --version, please use option "
+             "--no-version";
+    case RES_INVALID_IDENTIFIER:
+      return "invalid name for a C identifier: '" +
+             find_invalid_identifier(opt).value_or(last_invalid_identifier) +
+             "'";
+    default: return "";
+  }
+}
+
+int argwright_define_package(const std::string &text) {
+  argwright_package = text;
+  return RES_OK;
+}
+
+int argwright_define_version(const std::string &text) {
+  argwright_version = text;
+  return RES_OK;
+}
+
+int argwright_define_purpose(const std::string &text) {
+  argwright_purpose = text;
+  return RES_OK;
+}
+
+int argwright_define_description(const std::string &text) {
+  argwright_description = text;
+  return RES_OK;
+}
+
+int argwright_define_usage(const std::string &text) {
+  argwright_usage = text;
+  return RES_OK;
+}
+
+int argwright_define_versiontext(const std::string &text) {
+  argwright_versiontext = text;
+  return RES_OK;
+}
+
+int argwright_add_group(const std::string &name, const OptText &desc,
+                        int required) {
+  bool added =
+      argwright_groups.emplace(name, Group{desc.value_or(""), required != 0})
+          .second;
+  return added ? 0 : 1;
+}
+
+int argwright_add_mode(const std::string &name, const OptText &desc) {
+  bool added = argwright_modes.emplace(name, Mode{desc.value_or("")}).second;
+  return added ? 0 : 1;
+}
+
+void argwright_set_section(const std::string &name, const OptText &desc) {
+  current_section = name;
+  current_section_desc = desc;
+}
+
+void argwright_set_text(const OptText &text) {
+  if (!text)
+    current_text.reset();
+  else
+    current_text = current_text.value_or("") + *text;
+}
+
+void argwright_set_args(const OptText &text) { current_args = text; }
+
+int argwright_has_option(const std::string &long_name, char short_name) {
+  return find_clash(long_name, short_name);
+}
+
+int argwright_has_option(const argwright_option &opt) {
+  return find_clash(opt.long_name, static_cast<char>(opt.short_name));
+}
+
+bool check_numeric_validity(const std::string &value, int type) {
+  if (value.empty()) return true;
+  if (is_integer_type(type)) return valid_integer(value, type);
+  if (is_floating_type(type)) return valid_floating(value, type);
+  return true;
+}
+
+bool check_values(const AcceptedValues &values, int type) {
+  for (const std::string &value : values.values())
+    if (!check_numeric_validity(value, type)) return false;
+  return true;
+}
+
+int argwright_check_option(argwright_option &opt, bool is_group_option,
+                           bool is_mode_option) {
+  if (!names_present(opt.long_name, opt.description)) return RES_BUG;
+  if (int code = check_help_version(opt)) return code;
+  take_section(opt);
+  if (current_text) opt.text_before = current_text;
+  current_text.reset();
+  if (int code = check_group(opt, is_group_option)) return code;
+  if (int code = check_mode(opt, is_mode_option)) return code;
+  if (opt.group_name && opt.mode_name) return RES_BUG;
+  if (int code = check_flag(opt)) return code;
+  if (opt.arg_type == ARG_ENUM && !has_accepted_values(opt))
+    return RES_ENUM_WITHOUT_VALUES;
+  string_type_for_values(opt);
+  if (int code = check_default_and_values(opt)) return code;
+  if (int code = check_identifiers(opt)) return code;
+  opt.arg_var.reset();
+  return RES_OK;
+}
+
+namespace {
+
+int attach_group_and_mode(argwright_option &opt, const OptText &group,
+                          const OptText &mode) {
+  if (group) {
+    opt.group_name = group;
+    opt.required = 0;
+    auto found = argwright_groups.find(*group);
+    if (found == argwright_groups.end()) return RES_GROUP_UNDEFINED;
+    opt.group_desc = found->second.desc;
+  }
+  if (mode) {
+    opt.mode_name = mode;
+    auto found = argwright_modes.find(*mode);
+    if (found == argwright_modes.end()) return RES_MODE_UNDEFINED;
+    opt.mode_desc = found->second.desc;
+  }
+  return group && mode ? RES_BUG : RES_OK;
+}
+
+}  // namespace
+
+int argwright_create_option(std::unique_ptr<argwright_option> &out,
+                            const OptText &long_name, char short_name,
+                            const OptText &description, int type,
+                            int flag_state, int required,
+                            const OptText &default_value,
+                            const OptText &group, const OptText &mode,
+                            const OptText &type_label,
+                            std::unique_ptr<AcceptedValues> values,
+                            int multiple, int arg_optional) {
+  out.reset();
+  if (!names_present(long_name, description)) return RES_BUG;
+  auto opt = std::make_unique<argwright_option>();
+  opt->required_set = true;
+  opt->long_name = long_name;
+  opt->description = description;
+  opt->short_name = static_cast<signed char>(short_name == '-' ? 0 : short_name);
+  opt->arg_type = type;
+  opt->flag_state = flag_state;
+  opt->required = required;
+  opt->multiple = multiple != 0;
+  opt->arg_optional = arg_optional != 0;
+  opt->type_label = type_label;
+  take_section(*opt);
+  if (int code = attach_group_and_mode(*opt, group, mode)) return code;
+  opt->accepted_values = std::move(values);
+  string_type_for_values(*opt);
+  opt->default_value = default_value;
+  if (int code = check_default_and_values(*opt)) return code;
+  if (int code = check_identifiers(*opt)) return code;
+  opt->arg_var.reset();
+  out = std::move(opt);
+  return RES_OK;
+}
+
+int argwright_add_option(std::unique_ptr<argwright_option> &opt) {
+  if (int code = argwright_has_option(*opt)) return code;
+  argwright_options.push_back(std::move(opt));
+  return RES_OK;
+}
+
+bool check_dependencies() {
+  bool ok = true;
+  for (const auto &opt : argwright_options) {
+    if (!opt->depends_on) continue;
+    if (opt->depends_on == opt->long_name) {
+      yyerror(*opt, "option depends on itself");
+      ok = false;
+    } else if (!has_long_name(*opt->depends_on)) {
+      yyerror(*opt, "option depends on undefined option");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void set_default_required_prop(argwright_option &opt) {
+  if (!opt.required_set) opt.required = default_to_optional ? 0 : 1;
+}
+
+void set_default_required_properties() {
+  for (const auto &opt : argwright_options) set_default_required_prop(*opt);
+}
+
+void canonize_var(argwright_option &opt) {
+  if (opt.long_name)
+    opt.arg_var = option_identifier(*opt.long_name);
+  else
+    opt.arg_var.reset();
+}
+
+int canonize_vars() {
+  for (const auto &opt : argwright_options) canonize_var(*opt);
+  return 0;
+}
+
+void argwright_free() {
+  argwright_options.clear();
+  argwright_groups.clear();
+  argwright_modes.clear();
+  for (OptText *text :
+       {&argwright_package, &argwright_version, &argwright_purpose,
+        &argwright_description, &argwright_usage, &argwright_versiontext,
+        &current_section, &current_section_desc, &current_text, &current_args,
+        &argwright_input_filename})
+    text->reset();
+  default_to_optional = false;
+  argwright_count_line = 1;
+  argwright_no_help_given = false;
+  argwright_no_version_given = false;
+  last_invalid_identifier.clear();
+}
