@@ -1,11 +1,166 @@
-// Placeholder bodies, replaced as this unit is written.
+// Per-option bodies of the functions that set up, reset, release and save
+// the args-info structure of a generated parser.  Every line written here
+// ends with a newline and the hook's indentation.
+#include <sstream>
+#include <string>
+
+#include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/field_helpers.h"
+#include "generator/internal_error.h"
+#include "names.h"
+#include "skels/clear_arg_gen_class.h"
+#include "skels/clear_given_gen_class.h"
+#include "skels/engine.h"
+#include "skels/file_save_gen_class.h"
+#include "skels/file_save_multiple_gen_class.h"
+#include "skels/free_multiple_gen_class.h"
+#include "skels/free_string_gen_class.h"
+#include "skels/init_args_info_gen_class.h"
 
-void CmdlineParserCreator::generate_given_init(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_clear_arg(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_init_args_info(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_free(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_file_save_loop(std::ostream &, unsigned) {}
+namespace {
 
-void CmdlineParserCreator::free_option(const argwright_option &, std::ostream &, unsigned) const {}
+using field_helpers::check_type;
+using field_helpers::takes_argument;
+using field_helpers::text_of;
+using field_helpers::var_of;
 
+// The initial value of the option's value field; "" leaves it untouched.
+std::string initial_value(const argwright_option &opt) {
+  const OptText &def = opt.default_value;
+  if (opt.multiple) return "NULL";
+  switch (opt.arg_type) {
+    case ARG_FLAG:
+      return opt.flag_state == 1 ? "1" : "0";
+    case ARG_STRING:
+      return def ? "argwright_strdup (\"" + c_literal_body(*def) + "\")"
+                 : "NULL";
+    case ARG_ENUM:
+      return def ? var_of(opt) + "_arg_" + canonize_enum(*def)
+                 : var_of(opt) + "__NULL";
+    default:
+      if (!def) return "";
+      return def->empty() ? "0" : *def;
+  }
+}
+
+std::string bound_or_zero(const OptText &bound) {
+  return bound && !bound->empty() ? *bound : "0";
+}
+
+// Writes lines that each end with a newline so that, like the lines of
+// this unit, they end with the newline and indent blanks.
+void write_reindented(const std::string &lines, std::ostream &stream,
+                      unsigned indent) {
+  skels::generate_string(lines, stream, indent);
+  if (!lines.empty() && lines.back() == '\n')
+    stream << std::string(indent, ' ');
+}
+
+}  // namespace
+
+void CmdlineParserCreator::generate_given_init(std::ostream &stream,
+                                               unsigned indent) {
+  for (const auto &opt : argwright_options) {
+    clear_given_gen_class clear;
+    clear.structure_expr = "args_info";
+    clear.option_var_name = var_of(*opt);
+    clear.group = opt->multiple && opt->group_name.has_value();
+    clear.generate_clear_given(stream, indent);
+  }
+  // The counter lines begin with their indentation instead of ending with
+  // it, so they are produced without indentation and re-indented here.
+  std::ostringstream counters;
+  generate_counter_init(counters, 0, true);
+  generate_counter_init(counters, 0, false);
+  write_reindented(counters.str(), stream, indent);
+}
+
+void CmdlineParserCreator::generate_clear_arg(std::ostream &stream,
+                                              unsigned indent) {
+  for (const auto &opt : argwright_options) {
+    check_type(*opt);
+    if (opt->arg_type == ARG_NO) continue;
+    clear_arg_gen_class clear;
+    clear.option_var_name = var_of(*opt);
+    clear.field = opt->arg_type == ARG_FLAG ? "flag" : "arg";
+    clear.value = initial_value(*opt);
+    clear.has_orig = opt->arg_type != ARG_FLAG;
+    clear.generate_clear_arg(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
+                                                   unsigned indent) {
+  const std::string array =
+      c_source_gen_class::args_info +
+      (c_source_gen_class::has_details  ? "_detailed_help"
+       : c_source_gen_class::has_hidden ? "_full_help"
+                                        : "_help");
+  const std::map<const argwright_option *, int> lines = help_line_indexes();
+  for (const auto &opt : argwright_options) {
+    auto line = lines.find(opt.get());
+    if (line == lines.end()) ARGWRIGHT_BUG();
+    init_args_info_gen_class init;
+    init.option_var_name = var_of(*opt);
+    // An option hidden under strict hiding has no line in any help array;
+    // its help pointer gets an empty text instead.
+    init.help_strings = line->second < 0
+                            ? "\"\""
+                            : array + "[" + std::to_string(line->second) + "]";
+    init.multiple = opt->multiple;
+    init.min = bound_or_zero(opt->multiple_min);
+    init.max = bound_or_zero(opt->multiple_max);
+    init.generate_init_args_info(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_free(std::ostream &stream,
+                                         unsigned indent) {
+  for (const auto &opt : argwright_options) free_option(*opt, stream, indent);
+}
+
+void CmdlineParserCreator::free_option(const argwright_option &opt,
+                                       std::ostream &stream,
+                                       unsigned indent) const {
+  check_type(opt);
+  if (!takes_argument(opt)) return;
+  if (opt.multiple) {
+    free_multiple_gen_class release;
+    release.structure_expr = "args_info";
+    release.option_var_name = var_of(opt);
+    release.string_option = opt.arg_type == ARG_STRING;
+    release.generate_free_multiple(stream, indent);
+    return;
+  }
+  free_string_gen_class release;
+  release.structure_expr = "args_info";
+  release.option_var_name = var_of(opt);
+  release.has_string_type = opt.arg_type == ARG_STRING;
+  release.generate_free_string(stream, indent);
+}
+
+void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
+                                                   unsigned indent) {
+  const std::string &prefix = c_source_gen_class::parser_name;
+  for (const auto &opt : argwright_options) {
+    check_type(*opt);
+    const std::string long_option = c_literal_body(text_of(opt->long_name));
+    const std::string values = field_helpers::values_array_name(prefix, *opt);
+    if (opt->multiple) {
+      file_save_multiple_gen_class save;
+      save.long_option = long_option;
+      save.option_var_name = var_of(*opt);
+      save.values_array = values;
+      save.save_values = opt->arg_type != ARG_NO;
+      save.generate_file_save_multiple(stream, indent);
+    } else {
+      file_save_gen_class save;
+      save.long_option = long_option;
+      save.option_var_name = var_of(*opt);
+      save.values_array = values;
+      save.has_arg = takes_argument(*opt);
+      save.generate_file_save(stream, indent);
+    }
+  }
+}

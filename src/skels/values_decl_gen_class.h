@@ -1,0 +1,17 @@
+// The header declaration of one option's accepted-values array.
+#ifndef ARGWRIGHT_SKELS_VALUES_DECL_GEN_CLASS_H
+#define ARGWRIGHT_SKELS_VALUES_DECL_GEN_CLASS_H
+
+#include <ostream>
+#include <string>
+
+class values_decl_gen_class {
+ public:
+  std::string parser_name;
+  std::string option_var_name;
+  std::string long_option;
+
+  void generate_values_decl(std::ostream &stream, unsigned indent) const;
+};
+
+#endif
