@@ -1,21 +1,227 @@
-// Placeholder bodies, replaced as this unit is written.
+// Groups, modes, required options and dependencies: the counter fields, the
+// group reset functions and the checks the generated parser runs after its
+// parsing loop.
+#include <sstream>
+
 #include "generator/creator.h"
+#include "names.h"
+#include "skels/check_modes_gen_class.h"
+#include "skels/dependant_option_gen_class.h"
+#include "skels/group_counter_gen_class.h"
+#include "skels/group_option_gen_class.h"
+#include "skels/required_option_gen_class.h"
+#include "skels/reset_group_gen_class.h"
 
-void CmdlineParserCreator::generate_group_counters(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_mode_counters(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_reset_groups(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_group(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_required(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_check_modes(std::ostream &, unsigned) {}
+namespace {
 
-void CmdlineParserCreator::generate_counter_init(std::ostream &, unsigned, bool) const {}
-const CmdlineParserCreator::ModeOptionMap &CmdlineParserCreator::getModeOptionMap() {
-  if (!mode_option_map_) mode_option_map_.emplace();
+// How an option is named in run-time messages: '--long' ('-s').
+std::string option_descr(const argwright_option &opt) {
+  std::string descr = "'--" + *opt.long_name + "'";
+  if (opt.short_name)
+    descr += std::string(" ('-") + static_cast<char>(opt.short_name) + "')";
+  return descr;
+}
+
+std::string mode_condition(const argwright_option &opt) {
+  if (!opt.mode_name) return "";
+  return "args_info->" + canonize_name(*opt.mode_name) + "_mode_counter && ";
+}
+
+// The line that clears an option's occurrence counter (and, for a multiple
+// option, the mark of its first occurrence in the group).
+void write_clear_given(const argwright_option &opt, std::ostream &stream) {
+  const std::string field = "args_info->" + *opt.arg_var;
+  stream << field << "_given = 0 ;";
+  if (opt.multiple) stream << " " << field << "_group = 0 ;";
+  stream << "\n";
+}
+
+template <typename Table>
+void generate_counters(const Table &table, const std::string &kind,
+                       std::ostream &stream, unsigned indent) {
+  group_counter_gen_class counter;
+  counter.counter_kind = kind;
+  for (const auto &entry : table) {
+    counter.counter_var = canonize_name(entry.first);
+    stream << std::string(indent, ' ');
+    counter.generate_group_counter(stream, indent);
+    stream << "\n";
+  }
+}
+
+template <typename Table>
+void generate_counter_init_lines(const Table &table, const std::string &kind,
+                                 std::ostream &stream, unsigned indent) {
+  for (const auto &entry : table)
+    stream << std::string(indent, ' ') << "args_info->"
+           << canonize_name(entry.first) << "_" << kind << "_counter = 0 ;\n";
+}
+
+// "a, b, " : each item followed by a comma and a blank.
+std::string list_with_commas(const std::vector<std::string> &items) {
+  std::string result;
+  for (const std::string &item : items) result += item + ", ";
+  return result;
+}
+
+}  // namespace
+
+void CmdlineParserCreator::generate_group_counters(std::ostream &stream,
+                                                   unsigned indent) {
+  generate_counters(argwright_groups, "group", stream, indent);
+}
+
+void CmdlineParserCreator::generate_mode_counters(std::ostream &stream,
+                                                  unsigned indent) {
+  generate_counters(argwright_modes, "mode", stream, indent);
+}
+
+void CmdlineParserCreator::generate_counter_init(std::ostream &stream,
+                                                 unsigned indent,
+                                                 bool groups) const {
+  if (groups)
+    generate_counter_init_lines(argwright_groups, "group", stream, indent);
+  else
+    generate_counter_init_lines(argwright_modes, "mode", stream, indent);
+}
+
+void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
+                                                 unsigned indent) {
+  for (const auto &group : argwright_groups) {
+    std::ostringstream body;
+    for (const auto &opt : argwright_options) {
+      if (opt->group_name != group.first) continue;
+      write_clear_given(*opt, body);
+      free_option(*opt, body, indent);
+    }
+    std::string text = body.str();
+    if (text.empty()) continue;
+    // The template puts the group counter reset on the line after the body.
+    if (text.back() == '\n') text.pop_back();
+    reset_group_gen_class reset;
+    reset.args_info = c_source_gen_class::args_info;
+    reset.group_var_name = canonize_name(group.first);
+    reset.body = text;
+    reset.generate_reset_group(stream, 0);
+  }
+}
+
+void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
+                                                 unsigned indent) {
+  group_option_gen_class check;
+  check.program_name_expr = "argv[0]";
+  check.condition = "> 1";
+  for (const auto &group : argwright_groups) {
+    stream << std::string(indent, ' ');
+    check.group_title = group.first;
+    check.group_var_name = canonize_name(group.first);
+    check.number_required = group.second.required ? "One" : "At most one";
+    check.generate_group_option(stream, indent);
+    stream << "\n";
+  }
+}
+
+void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
+                                                    unsigned indent) {
+  required_option_gen_class check;
+  check.program_name_expr = "prog_name";
+  for (const auto &opt : argwright_options) {
+    if (!opt->required && !opt->multiple) continue;
+    check.mode_condition = mode_condition(*opt);
+    check.option_descr = option_descr(*opt);
+    check.option_var_name = *opt->arg_var;
+    if (opt->required) {
+      check.checkrange = false;
+      check.generate_required_option(stream, indent);
+    }
+    if (opt->multiple) {
+      check.checkrange = true;
+      check.generate_required_option(stream, indent);
+    }
+  }
+
+  group_option_gen_class group_check;
+  group_check.condition = "== 0";
+  group_check.number_required = "One";
+  group_check.program_name_expr = "prog_name";
+  for (const auto &group : argwright_groups) {
+    if (!group.second.required) continue;
+    group_check.group_title = group.first;
+    group_check.group_var_name = canonize_name(group.first);
+    group_check.generate_group_option(stream, indent);
+    stream << "\n";
+  }
+}
+
+void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
+                                                        unsigned indent) {
+  dependant_option_gen_class check;
+  check.program_name_expr = "prog_name";
+  for (const auto &opt : argwright_options) {
+    if (!opt->depends_on) continue;
+    stream << std::string(indent, ' ');
+    check.option_descr = option_descr(*opt);
+    check.option_var_name = *opt->arg_var;
+    check.dep_option = *opt->depends_on;
+    check.dep_option_var = canonize_name(*opt->depends_on);
+    check.generate_dependant_option(stream, indent);
+    stream << "\n";
+  }
+}
+
+void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
+                                                unsigned indent) {
+  if (argwright_modes.size() < 2) return;
+  stream << "\n" << std::string(indent, ' ');
+
+  struct ModeLists {
+    std::vector<std::string> given;
+    std::vector<std::string> names;
+  };
+  std::vector<std::pair<std::string, ModeLists>> modes;
+  for (const auto &entry : getModeOptionMap()) {
+    ModeLists lists;
+    for (const auto &option : entry.second) {
+      lists.given.push_back(option.first);
+      lists.names.push_back(option.second);
+    }
+    modes.emplace_back(canonize_name(entry.first), lists);
+  }
+
+  check_modes_gen_class check;
+  for (size_t i = 0; i < modes.size(); ++i) {
+    for (size_t j = i + 1; j < modes.size(); ++j) {
+      check.mode1_name = modes[i].first;
+      check.mode1_given_fields = list_with_commas(modes[i].second.given);
+      check.mode1_options = list_with_commas(modes[i].second.names);
+      check.mode2_name = modes[j].first;
+      check.mode2_given_fields = list_with_commas(modes[j].second.given);
+      check.mode2_options = list_with_commas(modes[j].second.names);
+      check.generate_check_modes(stream, indent);
+    }
+  }
+}
+
+const CmdlineParserCreator::ModeOptionMap &
+CmdlineParserCreator::getModeOptionMap() {
+  if (!mode_option_map_) {
+    mode_option_map_.emplace();
+    for (const auto &opt : argwright_options) {
+      if (!opt->mode_name) continue;
+      (*mode_option_map_)[*opt->mode_name].emplace_back(
+          "args_info->" + *opt->arg_var + "_given",
+          "\"--" + *opt->long_name + "\"");
+    }
+  }
   return *mode_option_map_;
 }
-const CmdlineParserCreator::ModeOptMap &CmdlineParserCreator::getModeOptMap() const {
-  if (!mode_opt_map_) mode_opt_map_.emplace();
+
+const CmdlineParserCreator::ModeOptMap &CmdlineParserCreator::getModeOptMap()
+    const {
+  if (!mode_opt_map_) {
+    mode_opt_map_.emplace();
+    for (const auto &opt : argwright_options)
+      if (opt->mode_name) (*mode_opt_map_)[*opt->mode_name].push_back(opt.get());
+  }
   return *mode_opt_map_;
 }
-

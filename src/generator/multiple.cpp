@@ -1,8 +1,90 @@
-// Placeholder bodies, replaced as this unit is written.
+// Options given more than once: the temporary lists of the parse function,
+// their transfer into the arrays of the structure, the occurrence counts and
+// the release of the lists at the failure exit.
+#include "generator/c_text.h"
 #include "generator/creator.h"
+#include "names.h"
+#include "skels/free_list_gen_class.h"
+#include "skels/multiple_fill_array_gen_class.h"
+#include "skels/multiple_opt_list_gen_class.h"
+#include "skels/update_given_gen_class.h"
 
-void CmdlineParserCreator::generate_list_def(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_list_free(std::ostream &, unsigned) {}
+namespace {
 
+// Only multiple options with an argument have a list and arrays; the
+// others are just counted.
+bool is_typed_multiple(const argwright_option &opt) {
+  return opt.multiple && opt.arg_type != ARG_NO;
+}
+
+// The C expression of a multiple option's default, or "0" without one.
+std::string default_value_expr(const argwright_option &opt) {
+  if (!opt.default_value) return "0";
+  const std::string &value = *opt.default_value;
+  switch (opt.arg_type) {
+    case ARG_STRING:
+      return "\"" + c_literal_body(value) + "\"";
+    case ARG_ENUM:
+      return *opt.arg_var + "_arg_" + canonize_enum(value);
+    default:
+      return value;
+  }
+}
+
+// Enum values are held in the int member of the generic value.
+std::string value_type_name(const argwright_option &opt) {
+  return opt.arg_type == ARG_ENUM ? "int" : arg_types_names[opt.arg_type];
+}
+
+}  // namespace
+
+void CmdlineParserCreator::generate_list_def(std::ostream &stream,
+                                             unsigned indent) {
+  multiple_opt_list_gen_class list;
+  for (const auto &opt : argwright_options) {
+    if (!is_typed_multiple(*opt)) continue;
+    list.option_var_name = *opt->arg_var;
+    stream << std::string(indent, ' ');
+    list.generate_multiple_opt_list(stream, indent);
+    stream << "\n";
+  }
+}
+
+void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
+                                                        unsigned indent) {
+  multiple_fill_array_gen_class fill;
+  for (const auto &opt : argwright_options) {
+    if (!is_typed_multiple(*opt)) continue;
+    fill.option_var_name = *opt->arg_var;
+    fill.arg_type_constant = arg_type_constants[opt->arg_type];
+    fill.type_name = value_type_name(*opt);
+    fill.default_value_expr = default_value_expr(*opt);
+    stream << std::string(indent, ' ');
+    fill.generate_multiple_fill_array(stream, indent);
+    stream << "\n";
+  }
+}
+
+void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
+                                                          unsigned indent) {
+  if (!has_multiple_options()) return;
+  stream << "\n" << std::string(indent, ' ');
+  update_given_gen_class update;
+  for (const auto &opt : argwright_options) {
+    if (!opt->multiple) continue;
+    update.option_var_name = *opt->arg_var;
+    update.generate_update_given(stream, indent);
+  }
+}
+
+void CmdlineParserCreator::generate_list_free(std::ostream &stream,
+                                              unsigned indent) {
+  if (!has_multiple_options()) return;
+  free_list_gen_class release;
+  for (const auto &opt : argwright_options) {
+    if (!is_typed_multiple(*opt)) continue;
+    release.option_var_name = *opt->arg_var;
+    release.string_list = opt->arg_type == ARG_STRING;
+    release.generate_free_list(stream, indent);
+  }
+}
