@@ -1,0 +1,36 @@
+// Error reports of the spec reader, both written to standard error.
+#include "spec/errors.h"
+
+#include <cstdio>
+
+#include "registration.h"
+#include "spec/scanner.h"
+
+namespace {
+
+const char *shown_file(const OptText &name) {
+  return name && !name->empty() ? name->c_str() : "argwright";
+}
+
+}  // namespace
+
+void yyerror(const char *msg) {
+  const char *file = shown_file(argwright_input_filename);
+  std::fprintf(stderr, "%s:%d: %s %s\n", file, argwright_count_line, msg,
+               yytext != nullptr ? yytext : "");
+  if (linebuf[0] == '\0') return;
+  std::fprintf(stderr, "%s:%d: %s\n", file, argwright_count_line, linebuf);
+  std::fprintf(stderr, "%s:%d: %*s\n", file, argwright_count_line,
+               tokenpos + 1, "^");
+}
+
+void yyerror(const argwright_option &opt, const std::string &msg) {
+  std::fprintf(stderr, "%s:%d: %s\n", shown_file(opt.source_file),
+               opt.source_line, msg.c_str());
+}
+
+void check_result(int code, const argwright_option &opt) {
+  if (code == 0) return;
+  std::string msg = result_message(code, opt);
+  if (!msg.empty()) yyerror(opt, msg);
+}

@@ -1,0 +1,14 @@
+// Parser of the spec-file language: reads the scanner's tokens and fills
+// the option model statement by statement.
+#ifndef ARGWRIGHT_SPEC_GRAMMAR_H
+#define ARGWRIGHT_SPEC_GRAMMAR_H
+
+// Parses the whole input; 0 on success, 1 after the first error (which has
+// been reported on standard error).
+int yyparse();
+
+// Clears the parser's own state (the statements already given and the last
+// plain option) so that another input can be parsed in the same process.
+void grammar_reset();
+
+#endif

@@ -1,0 +1,472 @@
+// Hand-written scanner of the spec-file language.  Each call of yylex()
+// matches, in the current mode, the longest prefix of the remaining input
+// that a rule accepts; keywords are plain character sequences without any
+// word-boundary test.
+#include "spec/scanner.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+#include "model.h"
+
+YYSTYPE yylval;
+YYLTYPE yylloc;
+char *yytext = nullptr;
+char linebuf[1024];
+int tokenpos = 0;
+
+namespace {
+
+constexpr size_t kBlockSize = 8192;
+constexpr size_t kInitialBufferSize = 16384;
+constexpr int kTabWidth = 8;
+
+[[noreturn]] void fatal(const char *msg) {
+  std::fprintf(stderr, "%s\n", msg);
+  std::exit(2);
+}
+
+// The unread input with arbitrary lookahead.  Reads blocks, or single
+// characters from a terminal so that each typed line is scanned at once.
+class Input {
+ public:
+  void reset(FILE *in) {
+    in_ = in;
+    interactive_ = isatty(fileno(in)) != 0;
+    data_.clear();
+    data_.reserve(kInitialBufferSize);
+    pos_ = 0;
+    eof_ = false;
+  }
+
+  // The character i places ahead, or EOF.
+  int peek(size_t i) {
+    while (pos_ + i >= data_.size())
+      if (!fill()) return EOF;
+    return static_cast<unsigned char>(data_[pos_ + i]);
+  }
+
+  // Length of the run of characters c starting i places ahead.
+  size_t run_of(int c, size_t i = 0) {
+    size_t n = 0;
+    while (peek(i + n) == c) ++n;
+    return n;
+  }
+
+  // Characters from i places ahead up to the next line break or the end.
+  size_t rest_of_line(size_t i) {
+    size_t n = 0;
+    for (int c = peek(i); c != EOF && c != '\n'; c = peek(i + ++n)) {
+    }
+    return n;
+  }
+
+  // The next n characters (all previously peeked).
+  std::string text(size_t n) const { return data_.substr(pos_, n); }
+  void consume(size_t n) { pos_ += n; }
+
+ private:
+  bool fill() {
+    if (eof_) return false;
+    if (pos_ > 0) {
+      data_.erase(0, pos_);
+      pos_ = 0;
+    }
+    return interactive_ ? read_char() : read_block();
+  }
+
+  bool read_char() {
+    for (;;) {
+      errno = 0;
+      int c = std::getc(in_);
+      if (c != EOF) {
+        data_.push_back(static_cast<char>(c));
+        return true;
+      }
+      if (!read_failed()) return false;
+    }
+  }
+
+  bool read_block() {
+    char block[kBlockSize];
+    for (;;) {
+      errno = 0;
+      size_t n = std::fread(block, 1, sizeof block, in_);
+      if (n > 0) {
+        data_.append(block, n);
+        return true;
+      }
+      if (!read_failed()) return false;
+    }
+  }
+
+  // After a short read: true to retry an interrupted read, false at the
+  // end of input; any other error ends the run.
+  bool read_failed() {
+    if (!std::ferror(in_)) {
+      eof_ = true;
+      return false;
+    }
+    if (errno != EINTR) fatal("input in flex scanner failed");
+    std::clearerr(in_);
+    return true;
+  }
+
+  FILE *in_ = nullptr;
+  bool interactive_ = false;
+  std::string data_;
+  size_t pos_ = 0;
+  bool eof_ = false;
+};
+
+enum class ScanMode { Main, Bounds, String };
+
+struct Keyword {
+  const char *text;
+  int token;
+  int argtype;
+};
+
+const Keyword kKeywords[] = {
+    {"string", TK_ARGTYPE, ARG_STRING},
+    {"int", TK_ARGTYPE, ARG_INT},
+    {"short", TK_ARGTYPE, ARG_SHORT},
+    {"long", TK_ARGTYPE, ARG_LONG},
+    {"float", TK_ARGTYPE, ARG_FLOAT},
+    {"double", TK_ARGTYPE, ARG_DOUBLE},
+    {"longdouble", TK_ARGTYPE, ARG_LONGDOUBLE},
+    {"longlong", TK_ARGTYPE, ARG_LONGLONG},
+    {"enum", TK_ARGTYPE, ARG_ENUM},
+    {"package", TK_PACKAGE, 0},
+    {"version", TK_VERSION, 0},
+    {"groupoption", TK_GROUPOPTION, 0},
+    {"modeoption", TK_MODEOPTION, 0},
+    {"yes", TK_YES, 0},
+    {"required", TK_YES, 0},
+    {"no", TK_NO, 0},
+    {"optional", TK_NO, 0},
+    {"option", TK_OPTION, 0},
+    {"flag", TK_FLAG, 0},
+    {"on", TK_ON, 0},
+    {"off", TK_OFF, 0},
+    {"purpose", TK_PURPOSE, 0},
+    {"description", TK_DESCRIPTION, 0},
+    {"usage", TK_USAGE, 0},
+    {"default", TK_DEFAULT, 0},
+    {"typestr", TK_TYPESTR, 0},
+    {"group", TK_GROUP, 0},
+    {"groupdesc", TK_GROUPDESC, 0},
+    {"defgroup", TK_DEFGROUP, 0},
+    {"mode", TK_MODE, 0},
+    {"modedesc", TK_MODEDESC, 0},
+    {"defmode", TK_DEFMODE, 0},
+    {"multiple", TK_MULTIPLE, 0},
+    {"argoptional", TK_ARGOPTIONAL, 0},
+    {"sectiondesc", TK_SECTIONDESC, 0},
+    {"section", TK_SECTION, 0},
+    {"values", TK_VALUES, 0},
+    {"hidden", TK_HIDDEN, 0},
+    {"dependon", TK_DEPENDON, 0},
+    {"details", TK_DETAILS, 0},
+    {"text", TK_TEXT, 0},
+    {"versiontext", TK_VERSIONTEXT, 0},
+    {"args", TK_ARGS, 0},
+};
+
+Input input;
+std::vector<ScanMode> modes;
+std::string match;    // storage behind yytext
+std::string strbuf;   // contents of the string being scanned
+bool started = false;
+
+ScanMode mode() { return modes.back(); }
+
+void set_yytext(std::string text) {
+  match = std::move(text);
+  yytext = &match[0];
+}
+
+// Makes the next n characters the current match and consumes them.
+void accept(size_t n) {
+  set_yytext(input.text(n));
+  input.consume(n);
+}
+
+bool is_char_token(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9') || c == '-' || c == '?';
+}
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+bool starts_with(const char *word) {
+  for (size_t i = 0; word[i] != '\0'; ++i)
+    if (input.peek(i) != static_cast<unsigned char>(word[i])) return false;
+  return true;
+}
+
+// The longest keyword at the current position, or null.
+const Keyword *longest_keyword() {
+  const Keyword *best = nullptr;
+  size_t best_len = 0;
+  for (const Keyword &k : kKeywords) {
+    size_t len = std::strlen(k.text);
+    if (len > best_len && starts_with(k.text)) {
+      best = &k;
+      best_len = len;
+    }
+  }
+  return best;
+}
+
+int keyword_token(const Keyword &k) {
+  accept(std::strlen(k.text));
+  updateTokenInfo(-1);
+  if (k.token == TK_ARGTYPE) yylval.argtype = k.argtype;
+  if (k.token == TK_OPTION || k.token == TK_GROUPOPTION ||
+      k.token == TK_MODEOPTION)
+    yylloc.first_line = argwright_count_line;
+  return k.token;
+}
+
+// The line break and the whole next line are matched so that the line can
+// be copied into linebuf; only the break itself is consumed.
+void line_break() {
+  set_yytext(input.text(1 + input.rest_of_line(1)));
+  update_count_line(nullptr);
+  accept(1);
+}
+
+void comment() { accept(input.rest_of_line(0)); }
+
+// Scans one rule of main mode; true when it produced a token.
+bool scan_main(int &token) {
+  int c = input.peek(0);
+  if (c == EOF) {
+    set_yytext("");
+    token = TK_END;
+    return true;
+  }
+  if (const Keyword *k = longest_keyword()) {
+    token = keyword_token(*k);
+    return true;
+  }
+  switch (c) {
+    case '=':
+    case ',':
+      accept(1);
+      updateTokenInfo(1);
+      token = c;
+      return true;
+    case '(':
+      accept(1);
+      updateTokenInfo(1);
+      modes.push_back(ScanMode::Bounds);
+      token = c;
+      return true;
+    case '"':
+      accept(1);
+      updateTokenInfo(1);
+      modes.push_back(ScanMode::String);
+      return false;
+    case ' ':
+      accept(input.run_of(' '));
+      updateTokenInfo(-1);
+      return false;
+    case '\t': {
+      size_t n = input.run_of('\t');
+      accept(n);
+      updateTokenInfo(static_cast<int>(n) * kTabWidth);
+      return false;
+    }
+    case '#':
+      comment();
+      return false;
+    case '\n':
+      line_break();
+      return false;
+    case '\r':
+      accept(1);
+      return false;
+  }
+  accept(1);
+  if (is_char_token(c)) {
+    updateTokenInfo(1);
+    yylval.chr = static_cast<char>(c);
+    token = TK_CHAR;
+  } else {
+    token = TK_INVALID;
+  }
+  return true;
+}
+
+// Scans one rule inside the parentheses of a bounds clause.
+bool scan_bounds(int &token) {
+  int c = input.peek(0);
+  if (c == EOF) {
+    set_yytext("");
+    token = TK_END;
+    return true;
+  }
+  if (is_digit(c)) {
+    size_t n = 1;
+    while (is_digit(input.peek(n))) ++n;
+    accept(n);
+    updateTokenInfo(-1);
+    yylval.text = match;
+    token = TK_NUMBER;
+    return true;
+  }
+  switch (c) {
+    case '-':
+      accept(1);
+      updateTokenInfo(1);
+      token = c;
+      return true;
+    case ')':
+      accept(1);
+      updateTokenInfo(1);
+      modes.pop_back();
+      token = c;
+      return true;
+    case '#':
+      comment();
+      return false;
+    case '\r':
+      accept(1);
+      return false;
+    case '\n':
+      // A bound cannot span lines; the break is counted like any other so
+      // that the syntax error names the line the scanner is on.
+      line_break();
+      token = TK_INVALID;
+      return true;
+  }
+  accept(1);
+  token = TK_INVALID;
+  return true;
+}
+
+void append_to_string(size_t n, const std::string &contents, int columns) {
+  accept(n);
+  strbuf += contents;
+  updateTokenInfo(columns);
+}
+
+// A backslash inside a string: one of the escape sequences, or itself.
+void string_backslash() {
+  int next = input.peek(1);
+  if (next == '\\' && input.peek(2) == 'n') {
+    append_to_string(3, "\\\\n", 2);
+  } else if (next == 'n') {
+    append_to_string(2, "\n", 1);
+  } else if (next == '\n') {
+    accept(2);  // line continuation: neither character is kept
+    update_count_line(yytext);
+  } else if (next == '"') {
+    append_to_string(2, "\\\"", 2);
+  } else {
+    append_to_string(1, "\\", 1);
+  }
+}
+
+// Scans one rule between double quotes.
+bool scan_string(int &token) {
+  int c = input.peek(0);
+  if (c == EOF) {
+    set_yytext("");
+    token = TK_END;
+    return true;
+  }
+  switch (c) {
+    case '\\':
+      string_backslash();
+      return false;
+    case '\n':
+      accept(input.run_of('\n'));
+      strbuf += match;
+      update_count_line(yytext);
+      return false;
+    case '"':
+      accept(1);
+      updateTokenInfo(1);
+      modes.pop_back();
+      yylval.text = flush_buffer();
+      token = TK_STRING;
+      return true;
+  }
+  append_to_string(1, std::string(1, static_cast<char>(c)), 1);
+  return false;
+}
+
+void copy_to_linebuf(const char *text) {
+  std::strncpy(linebuf, text, sizeof linebuf - 1);
+  linebuf[sizeof linebuf - 1] = '\0';
+}
+
+void start_line(const char *text) {
+  ++argwright_count_line;
+  tokenpos = 0;
+  copy_to_linebuf(text);
+}
+
+}  // namespace
+
+void updateTokenInfo(int n) {
+  tokenpos += n < 0 ? static_cast<int>(match.size()) : n;
+}
+
+void update_count_line(const char *text) {
+  if (text == nullptr) {
+    start_line(yytext + 1);
+    return;
+  }
+  for (const char *nl = std::strchr(text, '\n'); nl != nullptr;
+       nl = std::strchr(nl + 1, '\n'))
+    start_line(nl + 1);
+}
+
+void buffer(const char *s) { strbuf += s; }
+
+std::string flush_buffer() {
+  std::string contents;
+  contents.swap(strbuf);
+  return contents;
+}
+
+void scanner_reset(FILE *in) {
+  input.reset(in != nullptr ? in : stdin);
+  modes.assign(1, ScanMode::Main);
+  set_yytext("");
+  strbuf.clear();
+  yylval = YYSTYPE();
+  yylloc = YYLTYPE();
+  argwright_count_line = 1;
+  std::memset(linebuf, 0, sizeof linebuf);
+  tokenpos = 0;
+  started = true;
+}
+
+int yylex() {
+  if (!started) scanner_reset(stdin);
+  int token = TK_END;
+  for (;;) {
+    bool produced = false;
+    switch (mode()) {
+      case ScanMode::Main:
+        produced = scan_main(token);
+        break;
+      case ScanMode::Bounds:
+        produced = scan_bounds(token);
+        break;
+      case ScanMode::String:
+        produced = scan_string(token);
+        break;
+    }
+    if (produced) return token;
+  }
+}
