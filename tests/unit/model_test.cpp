@@ -1,0 +1,138 @@
+// Type name tables, the accepted-values set and releasing the model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model.h"
+#include "registration.h"
+
+namespace {
+
+TEST(ArgTypeTables, EntriesFollowTypeCodes) {
+  struct Row {
+    int type;
+    const char *constant, *c_type, *placeholder, *union_stem;
+  };
+  const Row rows[] = {
+      {ARG_NO, "ARG_NO", nullptr, nullptr, nullptr},
+      {ARG_FLAG, "ARG_FLAG", "int", nullptr, "int"},
+      {ARG_STRING, "ARG_STRING", "char *", "STRING", "string"},
+      {ARG_INT, "ARG_INT", "int", "INT", "int"},
+      {ARG_SHORT, "ARG_SHORT", "short", "SHORT", "short"},
+      {ARG_LONG, "ARG_LONG", "long", "LONG", "long"},
+      {ARG_FLOAT, "ARG_FLOAT", "float", "FLOAT", "float"},
+      {ARG_DOUBLE, "ARG_DOUBLE", "double", "DOUBLE", "double"},
+      {ARG_LONGDOUBLE, "ARG_LONGDOUBLE", "long double", "LONGDOUBLE",
+       "longdouble"},
+      {ARG_LONGLONG, "ARG_LONGLONG", "long long int", "LONGLONG", "longlong"},
+      {ARG_ENUM, "ARG_ENUM", "enum", "ENUM", "int"},
+  };
+  auto same = [](const char *a, const char *b) {
+    return a == nullptr ? b == nullptr : b != nullptr && std::string(a) == b;
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.constant);
+    EXPECT_TRUE(same(row.constant, arg_type_constants[row.type]));
+    EXPECT_TRUE(same(row.c_type, arg_types[row.type]));
+    EXPECT_TRUE(same(row.placeholder, arg_names[row.type]));
+    EXPECT_TRUE(same(row.union_stem, arg_types_names[row.type]));
+  }
+}
+
+AcceptedValues values_of(const std::vector<std::string> &texts) {
+  AcceptedValues values;
+  for (const std::string &text : texts) values.insert(text);
+  return values;
+}
+
+TEST(AcceptedValuesTest, ToStringQuotesAndJoinsInInsertionOrder) {
+  struct Case {
+    std::vector<std::string> values;
+    bool escape;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{}, false, ""},
+      {{}, true, ""},
+      {{"a"}, false, "\"a\""},
+      {{"a"}, true, "\\\"a\\\""},
+      {{"zeta", "alpha", "x y"}, false, "\"zeta\", \"alpha\", \"x y\""},
+      {{"b", "a"}, true, "\\\"b\\\", \\\"a\\\""},
+      {{"a", "a"}, false, "\"a\", \"a\""},
+      {{"", "b"}, false, "\"\", \"b\""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(c.expected, values_of(c.values).toString(c.escape));
+  }
+}
+
+TEST(AcceptedValuesTest, DuplicatesAreKeptInOrderButAnsweredOnce) {
+  AcceptedValues values = values_of({"a", "b", "a"});
+  EXPECT_EQ(3u, values.size());
+  EXPECT_EQ((std::vector<std::string>{"a", "b", "a"}), values.values());
+  EXPECT_TRUE(values.contains("a"));
+  EXPECT_TRUE(values.contains("b"));
+}
+
+TEST(AcceptedValuesTest, ContainsComparesWholeTextCaseSensitively) {
+  AcceptedValues values = values_of({"a", "abc"});
+  EXPECT_FALSE(values.contains("A"));
+  EXPECT_FALSE(values.contains("ab"));
+  EXPECT_FALSE(values.contains(""));
+  EXPECT_FALSE(values_of({}).contains(""));
+  EXPECT_TRUE(values_of({""}).contains(""));
+}
+
+TEST(ModelStartState, NewRecordHasConstructorValues) {
+  argwright_option opt;
+  EXPECT_EQ(0, opt.short_name);
+  EXPECT_EQ(ARG_NO, opt.arg_type);
+  EXPECT_EQ(-1, opt.flag_state);
+  EXPECT_EQ(1, opt.required);
+  EXPECT_FALSE(opt.required_set);
+  EXPECT_FALSE(opt.arg_var);
+  EXPECT_EQ(0, opt.default_given);
+  EXPECT_EQ(nullptr, opt.accepted_values);
+}
+
+TEST(ModelStartState, FreeResetsEveryGlobal) {
+  auto opt = std::make_unique<argwright_option>();
+  opt->long_name = "x";
+  argwright_options.push_back(std::move(opt));
+  argwright_add_group("g", std::string("d"), 1);
+  argwright_add_mode("m", std::nullopt);
+  argwright_define_package("p");
+  argwright_define_version("1");
+  argwright_define_purpose("pu");
+  argwright_define_description("de");
+  argwright_define_usage("us");
+  argwright_define_versiontext("vt");
+  argwright_set_section("s", std::string("sd"));
+  argwright_set_text(std::string("t"));
+  argwright_set_args(std::string("--no-help"));
+  default_to_optional = true;
+  argwright_input_filename = "in.awr";
+  argwright_count_line = 42;
+  argwright_no_help_given = true;
+  argwright_no_version_given = true;
+
+  argwright_free();
+
+  EXPECT_TRUE(argwright_options.empty());
+  EXPECT_TRUE(argwright_groups.empty());
+  EXPECT_TRUE(argwright_modes.empty());
+  for (const OptText *text :
+       {&argwright_package, &argwright_version, &argwright_purpose,
+        &argwright_description, &argwright_usage, &argwright_versiontext,
+        &current_section, &current_section_desc, &current_text, &current_args,
+        &argwright_input_filename})
+    EXPECT_FALSE(text->has_value());
+  EXPECT_FALSE(default_to_optional);
+  EXPECT_EQ(1, argwright_count_line);
+  EXPECT_FALSE(argwright_no_help_given);
+  EXPECT_FALSE(argwright_no_version_given);
+}
+
+}  // namespace

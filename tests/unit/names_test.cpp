@@ -1,0 +1,223 @@
+// Name conversions, list predicates, file names and output streams.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "names.h"
+#include "registration.h"
+
+namespace {
+
+struct Conversion {
+  std::string in, out;
+};
+
+void expect_conversions(const std::function<std::string(const std::string &)>
+                            &convert,
+                        const std::vector<Conversion> &cases) {
+  for (const Conversion &c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(c.out, convert(c.in));
+  }
+}
+
+TEST(NameConversion, CanonizeNamesReplacesDashDotSlashOnly) {
+  expect_conversions(canonize_names, {
+                                         {"a-b.c/d", "a_b_c_d"},
+                                         {"a b", "a b"},
+                                         {"--", "__"},
+                                         {"a\\b+c", "a\\b+c"},
+                                         {"", ""},
+                                     });
+}
+
+TEST(NameConversion, CanonizeNameAlsoReplacesBlank) {
+  expect_conversions(canonize_name, {
+                                        {"a-b.c/d", "a_b_c_d"},
+                                        {"my group", "my_group"},
+                                        {"a\tb", "a\tb"},
+                                        {"", ""},
+                                    });
+}
+
+TEST(NameConversion, CanonizeEnumSpellsOutSigns) {
+  expect_conversions(canonize_enum, {
+                                        {"-1", "MINUS_1"},
+                                        {"a++", "aPLUS_PLUS_"},
+                                        {"x-y+z", "xMINUS_yPLUS_z"},
+                                        {"a b.c", "a b.c"},
+                                        {"", ""},
+                                    });
+}
+
+TEST(NameConversion, StripPathPrefersSlashOverBackslash) {
+  expect_conversions(strip_path, {
+                                     {"dir/sub/file.h", "file.h"},
+                                     {"a/b\\c", "b\\c"},
+                                     {"a\\b\\c", "c"},
+                                     {"plain", "plain"},
+                                     {"dir/", ""},
+                                     {"", ""},
+                                 });
+}
+
+TEST(NameConversion, ToUpperConvertsLettersOnly) {
+  expect_conversions(to_upper, {
+                                   {"cmdline_parser", "CMDLINE_PARSER"},
+                                   {"aB1-z", "AB1-Z"},
+                                   {"\xe9", "\xe9"},
+                               });
+}
+
+TEST(StringContains, NullTextNeverContains) {
+  EXPECT_FALSE(string_contains(std::nullopt, ""));
+  EXPECT_FALSE(string_contains(std::nullopt, "x"));
+  EXPECT_TRUE(string_contains(std::string("a --no-help b"), "--no-help"));
+  EXPECT_TRUE(string_contains(std::string("abc"), ""));
+  EXPECT_FALSE(string_contains(std::string("--no-hel"), "--no-help"));
+}
+
+TEST(CreateFilename, JoinsNameDotExtension) {
+  EXPECT_EQ("cmdline.h", create_filename("cmdline", "h"));
+  EXPECT_EQ("dir/x.c", create_filename("dir/x", "c"));
+  EXPECT_EQ("cmdline.", create_filename("cmdline", ""));
+}
+
+class OpenFstream : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/names_test_XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(pattern));
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::remove((dir_ + "/out.c").c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
+};
+
+TEST_F(OpenFstream, CreatesThenTruncatesWithUmaskedMode) {
+  const std::string path = dir_ + "/out.c";
+  mode_t old_mask = umask(022);
+  {
+    auto stream = open_fstream(path);
+    ASSERT_NE(nullptr, stream);
+    *stream << "first content";
+  }
+  umask(old_mask);
+  struct stat info {};
+  ASSERT_EQ(0, stat(path.c_str(), &info));
+  EXPECT_EQ(0644u, info.st_mode & 0777u);
+  {
+    auto stream = open_fstream(path);
+    ASSERT_NE(nullptr, stream);
+    *stream << "2";
+  }
+  std::ifstream in(path);
+  std::string content((std::istreambuf_iterator<char>(in)),
+                      std::istreambuf_iterator<char>());
+  EXPECT_EQ("2", content);
+}
+
+TEST_F(OpenFstream, FailureIsReportedAndGivesNull) {
+  for (const std::string &path : {dir_, dir_ + "/missing/out.c"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nullptr, open_fstream(path));
+    EXPECT_EQ("Error creating " + path + "\n",
+              testing::internal::GetCapturedStderr());
+  }
+}
+
+// Each predicate over the option list, on small option lists.
+class Predicates : public ::testing::Test {
+ protected:
+  void TearDown() override { argwright_free(); }
+  argwright_option &add(int type = ARG_NO) {
+    auto opt = std::make_unique<argwright_option>();
+    opt->long_name = "o" + std::to_string(argwright_options.size());
+    opt->arg_type = type;
+    opt->required = 0;
+    argwright_options.push_back(std::move(opt));
+    return *argwright_options.back();
+  }
+};
+
+TEST_F(Predicates, AllFalseOnOptionalPlainOptions) {
+  add();
+  add(ARG_FLAG);
+  EXPECT_FALSE(has_multiple_options());
+  EXPECT_FALSE(has_multiple_options_with_type());
+  EXPECT_FALSE(has_multiple_options_with_default());
+  EXPECT_FALSE(has_multiple_options_string());
+  EXPECT_FALSE(has_multiple_options_all_string());
+  EXPECT_FALSE(has_options_with_details(false));
+  EXPECT_FALSE(has_options_with_type());
+  EXPECT_FALSE(has_options_with_mode());
+  EXPECT_FALSE(has_required());
+  EXPECT_FALSE(has_dependencies());
+  EXPECT_FALSE(has_hidden_options());
+  EXPECT_FALSE(has_values());
+}
+
+TEST_F(Predicates, MultipleOptionsByType) {
+  add(ARG_INT);  // typed but single: does not count
+  EXPECT_FALSE(has_multiple_options_with_type());
+  add(ARG_NO).multiple = true;
+  EXPECT_TRUE(has_multiple_options());
+  EXPECT_FALSE(has_multiple_options_with_type());
+  EXPECT_FALSE(has_multiple_options_string());
+  EXPECT_TRUE(has_multiple_options_all_string());
+  add(ARG_STRING).multiple = true;
+  EXPECT_TRUE(has_multiple_options_with_type());
+  EXPECT_TRUE(has_multiple_options_string());
+  EXPECT_TRUE(has_multiple_options_all_string());
+  add(ARG_INT).multiple = true;
+  EXPECT_FALSE(has_multiple_options_all_string());
+  EXPECT_FALSE(has_multiple_options_with_default());
+  argwright_options.back()->default_given = 1;
+  EXPECT_TRUE(has_multiple_options_with_default());
+}
+
+TEST_F(Predicates, DetailsRespectStrictHiding) {
+  argwright_option &hidden = add();
+  hidden.details = "more";
+  hidden.hidden = true;
+  EXPECT_TRUE(has_options_with_details(false));
+  EXPECT_FALSE(has_options_with_details(true));
+  EXPECT_TRUE(has_hidden_options());
+  add().details = "visible";
+  EXPECT_TRUE(has_options_with_details(true));
+}
+
+TEST_F(Predicates, SingleOptionProperties) {
+  add(ARG_FLAG);
+  EXPECT_FALSE(has_options_with_type());
+  add(ARG_ENUM);
+  EXPECT_TRUE(has_options_with_type());
+  add().mode_name = "m";
+  EXPECT_TRUE(has_options_with_mode());
+  add().depends_on = "o0";
+  EXPECT_TRUE(has_dependencies());
+  add().accepted_values = std::make_unique<AcceptedValues>();
+  argwright_options.back()->accepted_values->insert("v");
+  EXPECT_TRUE(has_values());
+}
+
+TEST_F(Predicates, RequiredByOptionOrByGroup) {
+  add();
+  argwright_add_group("g", std::nullopt, 0);
+  EXPECT_FALSE(has_required());
+  argwright_add_group("h", std::nullopt, 1);
+  EXPECT_TRUE(has_required());
+  argwright_free();
+  add().required = 1;
+  EXPECT_TRUE(has_required());
+}
+
+}  // namespace

@@ -1,0 +1,749 @@
+// Registering, validating and completing option records.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "registration.h"
+
+namespace {
+
+using Mutate = std::function<void(argwright_option &)>;
+
+std::unique_ptr<AcceptedValues> values_of(const std::vector<std::string> &v) {
+  auto values = std::make_unique<AcceptedValues>();
+  for (const std::string &text : v) values->insert(text);
+  return values;
+}
+
+// A record as the grammar builds it: long name and description set.
+std::unique_ptr<argwright_option> record(const std::string &long_name,
+                                         char short_name = 0) {
+  auto opt = std::make_unique<argwright_option>();
+  opt->long_name = long_name;
+  opt->short_name = static_cast<signed char>(short_name);
+  opt->description = "desc of " + long_name;
+  return opt;
+}
+
+class Registration : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    argwright_free();
+    argwright_add_group("g", std::string("group g"), 0);
+    argwright_add_mode("m", std::string("mode m"));
+  }
+  void TearDown() override { argwright_free(); }
+
+  void register_option(const std::string &long_name, char short_name) {
+    auto opt = record(long_name, short_name);
+    ASSERT_EQ(RES_OK, argwright_add_option(opt));
+  }
+};
+
+TEST(ResultMessage, EveryCodeHasItsText) {
+  argwright_option opt;
+  opt.long_name = "size";
+  opt.short_name = 's';
+  const std::vector<std::pair<int, std::string>> rows = {
+      {RES_OK, ""},
+      {RES_NOT_ENOUGH_MEMORY, "not enough memory"},
+      {RES_REQ_LONG_OPTION, "long option redefined 'size'"},
+      {RES_REQ_SHORT_OPTION, "short option redefined 's'"},
+      {RES_BUG, "bug found!!"},
+      {RES_GROUP_UNDEFINED, "group undefined"},
+      {RES_INVALID_DEFAULT, "invalid default value"},
+      {7, ""},
+      {RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
+      {RES_FLAG_STATUS, "you must specify the default flag status"},
+      {RES_GROUP_FOR_NON_GROUP, "group specification for a non group option"},
+      {RES_MISSING_GROUP, "missing group specification"},
+      {RES_INVALID_NUMERIC, "invalid numeric value"},
+      {RES_ENUM_WITHOUT_VALUES,
+       "enum type can only be specified for options with values"},
+      {RES_MODE_UNDEFINED, "mode undefined"},
+      {RES_MODE_FOR_NON_MODE,
+       "mode specification for an option not belonging to a mode"},
+      {RES_MISSING_MODE, "missing mode specification"},
+      {RES_HELP_REDEFINED,
+       "if you want to redefine --help, please use option --no-help"},
+      {RES_VERSION_REDEFINED,
+       "if you want to redefine --version, please use option --no-version"},
+      {20, ""},
+      {-1, ""},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.first);
+    EXPECT_EQ(row.second, result_message(row.first, opt));
+  }
+}
+
+TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
+  register_option("alpha", 'a');
+  register_option("beta", 'b');
+  register_option("nos", 0);
+  struct Case {
+    const char *long_name;
+    char short_name;
+    int expected;
+  };
+  const Case cases[] = {
+      {"beta", 'a', RES_REQ_SHORT_OPTION},  // alpha's letter comes first
+      {"alpha", 'b', RES_REQ_LONG_OPTION},  // alpha's name comes first
+      {"beta", 'b', RES_REQ_LONG_OPTION},   // one option: name before letter
+      {"gamma", 'b', RES_REQ_SHORT_OPTION},
+      {"gamma", 0, RES_OK},  // letter 0 never clashes
+      {"gamma", 'c', RES_OK},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.long_name);
+    EXPECT_EQ(c.expected, argwright_has_option(c.long_name, c.short_name));
+    EXPECT_EQ(c.expected, argwright_has_option(*record(c.long_name,
+                                                       c.short_name)));
+  }
+}
+
+TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
+  register_option("alpha", 'a');
+  auto clash = record("other", 'a');
+  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_add_option(clash));
+  ASSERT_NE(nullptr, clash);
+  EXPECT_EQ("other", *clash->long_name);
+  EXPECT_EQ(1u, argwright_options.size());
+  register_option("beta", 'b');
+  EXPECT_EQ("beta", *argwright_options.back()->long_name);
+}
+
+TEST_F(Registration, GroupsAndModesKeepFirstDefinition) {
+  EXPECT_EQ(1, argwright_add_group("g", std::string("again"), 1));
+  EXPECT_EQ("group g", argwright_groups["g"].desc);
+  EXPECT_FALSE(argwright_groups["g"].required);
+  EXPECT_EQ(0, argwright_add_group("r", std::nullopt, 5));
+  EXPECT_EQ("", argwright_groups["r"].desc);
+  EXPECT_TRUE(argwright_groups["r"].required);
+  EXPECT_EQ(1, argwright_add_mode("m", std::string("again")));
+  EXPECT_EQ("mode m", argwright_modes["m"].desc);
+  EXPECT_EQ(0, argwright_add_mode("n", std::nullopt));
+  EXPECT_EQ("", argwright_modes["n"].desc);
+}
+
+TEST_F(Registration, ParserStateSetters) {
+  argwright_set_section("one", std::string("first"));
+  argwright_set_section("two", std::nullopt);
+  EXPECT_EQ("two", *current_section);
+  EXPECT_FALSE(current_section_desc);
+
+  argwright_set_text(std::string("ab"));
+  argwright_set_text(std::string("cd"));
+  EXPECT_EQ("abcd", *current_text);
+  argwright_set_text(std::nullopt);
+  EXPECT_FALSE(current_text);
+
+  argwright_set_args(std::string("--a"));
+  argwright_set_args(std::string("--b"));
+  EXPECT_EQ("--b", *current_args);
+  argwright_set_args(std::nullopt);
+  EXPECT_FALSE(current_args);
+}
+
+struct CheckCase {
+  const char *what;
+  Mutate setup;
+  bool group_option, mode_option;
+  int expected;
+};
+
+void run_check_cases(const std::vector<CheckCase> &cases) {
+  for (const CheckCase &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto opt = record("opt");
+    c.setup(*opt);
+    EXPECT_EQ(c.expected,
+              argwright_check_option(*opt, c.group_option, c.mode_option));
+  }
+}
+
+void as_flag(argwright_option &o) {
+  o.arg_type = ARG_FLAG;
+  o.flag_state = 1;
+}
+
+TEST_F(Registration, CheckOptionEachRule) {
+  run_check_cases({
+      {"plain option", [](argwright_option &) {}, false, false, RES_OK},
+      {"empty long name", [](argwright_option &o) { o.long_name = ""; },
+       false, false, RES_BUG},
+      {"no long name", [](argwright_option &o) { o.long_name.reset(); },
+       false, false, RES_BUG},
+      {"no description", [](argwright_option &o) { o.description.reset(); },
+       false, false, RES_BUG},
+      {"help", [](argwright_option &o) { o.long_name = "help"; }, false,
+       false, RES_HELP_REDEFINED},
+      {"version", [](argwright_option &o) { o.long_name = "version"; }, false,
+       false, RES_VERSION_REDEFINED},
+      {"group in non-group option",
+       [](argwright_option &o) { o.group_name = "g"; }, false, false,
+       RES_GROUP_FOR_NON_GROUP},
+      {"undefined group", [](argwright_option &o) { o.group_name = "x"; },
+       true, false, RES_GROUP_UNDEFINED},
+      {"group option without group", [](argwright_option &) {}, true, false,
+       RES_MISSING_GROUP},
+      {"mode in non-mode option",
+       [](argwright_option &o) { o.mode_name = "m"; }, false, false,
+       RES_MODE_FOR_NON_MODE},
+      {"undefined mode", [](argwright_option &o) { o.mode_name = "x"; },
+       false, true, RES_MODE_UNDEFINED},
+      {"mode option without mode", [](argwright_option &) {}, false, true,
+       RES_MISSING_MODE},
+      {"group and mode",
+       [](argwright_option &o) {
+         o.group_name = "g";
+         o.mode_name = "m";
+       },
+       true, true, RES_BUG},
+      {"flag without state",
+       [](argwright_option &o) { o.arg_type = ARG_FLAG; }, false, false,
+       RES_FLAG_STATUS},
+      {"flag", as_flag, false, false, RES_OK},
+      {"flag with default",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.default_value = "1";
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"flag multiple",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.multiple = true;
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"flag with optional argument",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.arg_optional = true;
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"flag with type label",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.type_label = "L";
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"flag with values",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.accepted_values = values_of({"a"});
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"flag declared optional",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.required = 0;
+         o.required_set = true;
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"flag in a group",
+       [](argwright_option &o) {
+         as_flag(o);
+         o.group_name = "g";
+       },
+       true, false, RES_NOT_FLAG_OPTION},
+      {"non-flag with flag state",
+       [](argwright_option &o) {
+         o.arg_type = ARG_INT;
+         o.flag_state = 0;
+       },
+       false, false, RES_NOT_FLAG_OPTION},
+      {"enum without values",
+       [](argwright_option &o) { o.arg_type = ARG_ENUM; }, false, false,
+       RES_ENUM_WITHOUT_VALUES},
+      {"invalid int default",
+       [](argwright_option &o) {
+         o.arg_type = ARG_INT;
+         o.default_value = "12ab";
+       },
+       false, false, RES_INVALID_DEFAULT},
+      {"default not among values",
+       [](argwright_option &o) {
+         o.accepted_values = values_of({"a", "b"});
+         o.default_value = "c";
+       },
+       false, false, RES_INVALID_DEFAULT},
+      {"int value not a number",
+       [](argwright_option &o) {
+         o.arg_type = ARG_INT;
+         o.accepted_values = values_of({"1", "two"});
+       },
+       false, false, RES_INVALID_NUMERIC},
+  });
+}
+
+// With two faults in one record, the earlier rule gives the code.
+TEST_F(Registration, CheckOptionRuleOrder) {
+  run_check_cases({
+      {"missing description before help",
+       [](argwright_option &o) {
+         o.long_name = "help";
+         o.description.reset();
+       },
+       false, false, RES_BUG},
+      {"help before group misuse",
+       [](argwright_option &o) {
+         o.long_name = "help";
+         o.group_name = "g";
+       },
+       false, false, RES_HELP_REDEFINED},
+      {"undefined group before undefined mode",
+       [](argwright_option &o) {
+         o.group_name = "x";
+         o.mode_name = "y";
+       },
+       true, true, RES_GROUP_UNDEFINED},
+      {"group and mode before flag state",
+       [](argwright_option &o) {
+         o.group_name = "g";
+         o.mode_name = "m";
+         o.arg_type = ARG_FLAG;
+       },
+       true, true, RES_BUG},
+      {"flag state before flag default",
+       [](argwright_option &o) {
+         o.arg_type = ARG_FLAG;
+         o.default_value = "1";
+       },
+       false, false, RES_FLAG_STATUS},
+      {"enum values before default",
+       [](argwright_option &o) {
+         o.arg_type = ARG_ENUM;
+         o.default_value = "x";
+       },
+       false, false, RES_ENUM_WITHOUT_VALUES},
+      {"default before values",
+       [](argwright_option &o) {
+         o.arg_type = ARG_INT;
+         o.accepted_values = values_of({"x"});
+         o.default_value = "y";
+       },
+       false, false, RES_INVALID_DEFAULT},
+      {"values before identifier",
+       [](argwright_option &o) {
+         o.long_name = "bad name";
+         o.arg_type = ARG_INT;
+         o.accepted_values = values_of({"x"});
+       },
+       false, false, RES_INVALID_NUMERIC},
+  });
+}
+
+TEST_F(Registration, CheckOptionCompletesRecord) {
+  argwright_set_section("Sec", std::string("sec desc"));
+  argwright_set_text(std::string("before "));
+  argwright_set_text(std::string("this"));
+  auto opt = record("opt");
+  opt->group_name = "g";
+  opt->accepted_values = values_of({"a"});
+  opt->default_value = "a";
+  opt->arg_var = "stale";
+  ASSERT_EQ(RES_OK, argwright_check_option(*opt, true, false));
+  EXPECT_EQ("Sec", opt->section_name.value_or(""));
+  EXPECT_EQ("sec desc", opt->section_desc.value_or(""));
+  EXPECT_EQ("before this", opt->text_before.value_or(""));
+  EXPECT_FALSE(current_text);
+  EXPECT_EQ(0, opt->required);
+  EXPECT_TRUE(opt->required_set);
+  EXPECT_EQ("group g", opt->group_desc.value_or(""));
+  EXPECT_EQ(ARG_STRING, opt->arg_type);
+  EXPECT_EQ(1, opt->default_given);
+  EXPECT_FALSE(opt->arg_var);
+
+  auto flag = record("flag");
+  as_flag(*flag);
+  ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false));
+  EXPECT_EQ(0, flag->required);
+  EXPECT_TRUE(flag->required_set);
+  EXPECT_EQ(0, flag->default_given);
+  EXPECT_FALSE(flag->text_before);
+
+  auto moded = record("moded");
+  moded->mode_name = "m";
+  ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true));
+  EXPECT_EQ("mode m", moded->mode_desc.value_or(""));
+  EXPECT_EQ(1, moded->required);
+}
+
+TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
+  argwright_set_text(std::string("waiting"));
+  auto help = record("help");
+  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false));
+  EXPECT_FALSE(help->text_before);
+  EXPECT_EQ("waiting", current_text.value_or(""));
+
+  auto grouped = record("grouped");
+  grouped->group_name = "nope";
+  EXPECT_EQ(RES_GROUP_UNDEFINED,
+            argwright_check_option(*grouped, true, false));
+  EXPECT_EQ("waiting", grouped->text_before.value_or(""));
+  EXPECT_FALSE(current_text);
+  EXPECT_EQ(0, grouped->required);
+  EXPECT_TRUE(grouped->required_set);
+}
+
+TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
+  struct Case {
+    const char *what;
+    std::function<void()> switch_off;
+    int help, version;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, RES_HELP_REDEFINED, RES_VERSION_REDEFINED},
+      {"--no-help given", [] { argwright_no_help_given = true; }, RES_OK,
+       RES_VERSION_REDEFINED},
+      {"--no-version given", [] { argwright_no_version_given = true; },
+       RES_HELP_REDEFINED, RES_OK},
+      {"args with both",
+       [] { argwright_set_args(std::string("-a --no-help --no-version")); },
+       RES_OK, RES_OK},
+      {"args with other text",
+       [] { argwright_set_args(std::string("--no-hel --version")); },
+       RES_HELP_REDEFINED, RES_VERSION_REDEFINED},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    argwright_free();
+    c.switch_off();
+    EXPECT_EQ(c.help, argwright_check_option(*record("help"), false, false));
+    EXPECT_EQ(c.version,
+              argwright_check_option(*record("version"), false, false));
+  }
+}
+
+TEST_F(Registration, ArgsGivenLaterDoesNotAllowEarlierHelp) {
+  auto help = record("help");
+  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false));
+  argwright_set_args(std::string("--no-help"));
+  EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false));
+}
+
+TEST(NumericValidity, ConversionAndRange) {
+  struct Case {
+    const char *value;
+    int type;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"0x1F", ARG_INT, true},
+      {"-0x10", ARG_INT, true},
+      {"010", ARG_INT, true},
+      {"08", ARG_INT, false},
+      {" +12", ARG_INT, true},
+      {"12 ", ARG_INT, false},
+      {"12ab", ARG_INT, false},
+      {"1.5", ARG_INT, false},
+      {" ", ARG_INT, false},
+      {"2147483647", ARG_INT, true},
+      {"-2147483648", ARG_INT, true},
+      {"2147483648", ARG_INT, false},
+      {"0xFFFFFFFF", ARG_INT, false},
+      {"32767", ARG_SHORT, true},
+      {"-32768", ARG_SHORT, true},
+      {"32768", ARG_SHORT, false},
+      {"-32769", ARG_SHORT, false},
+      {"9223372036854775807", ARG_LONGLONG, true},
+      {"-9223372036854775808", ARG_LONGLONG, true},
+      {"9223372036854775808", ARG_LONGLONG, false},
+      {"99999999999999999999", ARG_LONG, false},
+      {"1.5", ARG_FLOAT, true},
+      {"-2e10", ARG_DOUBLE, true},
+      {"0x1p4", ARG_DOUBLE, true},
+      {"1.5f", ARG_FLOAT, false},
+      {"3e38", ARG_FLOAT, true},
+      {"1e39", ARG_FLOAT, false},
+      {"-1e39", ARG_FLOAT, false},
+      {"1e39", ARG_DOUBLE, true},
+      {"1e309", ARG_DOUBLE, false},
+      {"1e309", ARG_LONGDOUBLE, true},
+      {"1e99999", ARG_LONGDOUBLE, false},
+      {"1e-400", ARG_DOUBLE, true},
+      {"inf", ARG_DOUBLE, false},
+      {"-Infinity", ARG_FLOAT, false},
+      {"nan", ARG_LONGDOUBLE, false},
+      {"NAN", ARG_DOUBLE, false},
+      {"anything", ARG_STRING, true},
+      {"anything", ARG_ENUM, true},
+      {"anything", ARG_NO, true},
+      {"anything", ARG_FLAG, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " as " + arg_type_constants[c.type]);
+    EXPECT_EQ(c.valid, check_numeric_validity(c.value, c.type));
+  }
+  for (int type = ARG_NO; type < ARG_TYPE_COUNT; ++type)
+    EXPECT_TRUE(check_numeric_validity("", type)) << type;
+  EXPECT_FALSE(check_numeric_validity(std::string("1\0002", 3), ARG_INT));
+  EXPECT_FALSE(check_numeric_validity(std::string("1\0002", 3), ARG_DOUBLE));
+}
+
+TEST(NumericValidity, CheckValuesNeedsEveryValue) {
+  EXPECT_TRUE(check_values(*values_of({}), ARG_INT));
+  EXPECT_TRUE(check_values(*values_of({"1", "0x2", ""}), ARG_INT));
+  EXPECT_FALSE(check_values(*values_of({"1", "x", "3"}), ARG_INT));
+  EXPECT_TRUE(check_values(*values_of({"x y"}), ARG_STRING));
+  EXPECT_FALSE(check_values(*values_of({"1e40"}), ARG_FLOAT));
+}
+
+TEST_F(Registration, RangeFaultsGiveDefaultAndValueCodes) {
+  run_check_cases({
+      {"short default out of range",
+       [](argwright_option &o) {
+         o.arg_type = ARG_SHORT;
+         o.default_value = "40000";
+       },
+       false, false, RES_INVALID_DEFAULT},
+      {"double value infinite",
+       [](argwright_option &o) {
+         o.arg_type = ARG_DOUBLE;
+         o.accepted_values = values_of({"1", "inf"});
+       },
+       false, false, RES_INVALID_NUMERIC},
+  });
+}
+
+// Names that end up in generated C identifiers.
+TEST_F(Registration, NamesMustGiveCIdentifiers) {
+  argwright_add_group("my group", std::nullopt, 0);
+  argwright_add_group("g+", std::nullopt, 0);
+  argwright_add_mode("m!", std::nullopt);
+  struct Case {
+    const char *what;
+    Mutate setup;
+    bool group_option, mode_option;
+    const char *offending;  // null: accepted
+  };
+  auto enum_of = [](std::vector<std::string> v) {
+    return [v](argwright_option &o) {
+      o.arg_type = ARG_ENUM;
+      o.accepted_values = values_of(v);
+    };
+  };
+  const std::vector<Case> cases = {
+      {"dash and dot", [](argwright_option &o) { o.long_name = "a-b.c"; },
+       false, false, nullptr},
+      {"underscore start", [](argwright_option &o) { o.long_name = "_x9"; },
+       false, false, nullptr},
+      {"blank", [](argwright_option &o) { o.long_name = "foo bar"; }, false,
+       false, "foo bar"},
+      {"digit first", [](argwright_option &o) { o.long_name = "1st"; }, false,
+       false, "1st"},
+      {"slash", [](argwright_option &o) { o.long_name = "a/b"; }, false,
+       false, "a/b"},
+      {"quote", [](argwright_option &o) { o.long_name = "a\"b"; }, false,
+       false, "a\"b"},
+      {"group with blank",
+       [](argwright_option &o) { o.group_name = "my group"; }, true, false,
+       nullptr},
+      {"group with plus", [](argwright_option &o) { o.group_name = "g+"; },
+       true, false, "g+"},
+      {"mode with bang", [](argwright_option &o) { o.mode_name = "m!"; },
+       false, true, "m!"},
+      {"enum signs and digits", enum_of({"-1", "+x", "2", "a_b"}), false,
+       false, nullptr},
+      {"enum with blank", enum_of({"ok", "a b"}), false, false, "a b"},
+      {"enum with dot", enum_of({"1.5"}), false, false, "1.5"},
+      {"enum empty value", enum_of({""}), false, false, ""},
+      {"string values are free",
+       [](argwright_option &o) { o.accepted_values = values_of({"a b", ""}); },
+       false, false, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto opt = record("opt");
+    c.setup(*opt);
+    int code = argwright_check_option(*opt, c.group_option, c.mode_option);
+    if (!c.offending) {
+      EXPECT_EQ(RES_OK, code);
+      continue;
+    }
+    EXPECT_EQ(RES_INVALID_IDENTIFIER, code);
+    EXPECT_EQ(std::string("invalid name for a C identifier: '") + c.offending +
+                  "'",
+              result_message(code, *opt));
+  }
+}
+
+struct Created {
+  int code;
+  std::unique_ptr<argwright_option> opt;
+};
+
+Created create(const OptText &long_name, const OptText &desc,
+               int type = ARG_NO, const OptText &def = std::nullopt,
+               const OptText &group = std::nullopt,
+               const OptText &mode = std::nullopt,
+               std::unique_ptr<AcceptedValues> values = nullptr) {
+  Created result;
+  result.code = argwright_create_option(result.opt, long_name, '-', desc,
+                                        type, -1, 1, def, group, mode,
+                                        std::nullopt, std::move(values), 0, 0);
+  return result;
+}
+
+TEST_F(Registration, CreateOptionCodes) {
+  struct Case {
+    const char *what;
+    std::function<Created()> make;
+    int expected;
+  };
+  const Case cases[] = {
+      {"no long name", [] { return create(std::nullopt, "d"); }, RES_BUG},
+      {"empty long name", [] { return create("", "d"); }, RES_BUG},
+      {"no description", [] { return create("x", std::nullopt); }, RES_BUG},
+      {"help is allowed", [] { return create("help", "d"); }, RES_OK},
+      {"undefined group",
+       [] { return create("x", "d", ARG_NO, std::nullopt, "nope"); },
+       RES_GROUP_UNDEFINED},
+      {"undefined mode",
+       [] { return create("x", "d", ARG_NO, std::nullopt, std::nullopt, "n"); },
+       RES_MODE_UNDEFINED},
+      {"group and mode",
+       [] { return create("x", "d", ARG_NO, std::nullopt, "g", "m"); },
+       RES_BUG},
+      {"bad default", [] { return create("x", "d", ARG_INT, "zz"); },
+       RES_INVALID_DEFAULT},
+      {"default not a value",
+       [] {
+         return create("x", "d", ARG_NO, "c", std::nullopt, std::nullopt,
+                       values_of({"a"}));
+       },
+       RES_INVALID_DEFAULT},
+      {"bad value",
+       [] {
+         return create("x", "d", ARG_INT, std::nullopt, std::nullopt,
+                       std::nullopt, values_of({"q"}));
+       },
+       RES_INVALID_NUMERIC},
+      {"bad identifier", [] { return create("x y", "d"); },
+       RES_INVALID_IDENTIFIER},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Created made = c.make();
+    EXPECT_EQ(c.expected, made.code);
+    EXPECT_EQ(c.expected == RES_OK, made.opt != nullptr);
+  }
+}
+
+TEST_F(Registration, CreateOptionFillsRecord) {
+  argwright_set_section("S", std::nullopt);
+  argwright_set_text(std::string("free"));
+  std::unique_ptr<argwright_option> opt;
+  ASSERT_EQ(RES_OK,
+            argwright_create_option(opt, std::string("full-help"), 'F',
+                                    std::string("Print all"), ARG_NO, -1, 1,
+                                    std::string("b"), std::string("g"),
+                                    std::nullopt, std::string("LBL"),
+                                    values_of({"a", "b"}), 1, 1));
+  EXPECT_EQ('F', opt->short_name);
+  EXPECT_EQ("full-help", *opt->long_name);
+  EXPECT_EQ("Print all", *opt->description);
+  EXPECT_EQ(ARG_STRING, opt->arg_type);
+  EXPECT_EQ(0, opt->required);
+  EXPECT_TRUE(opt->required_set);
+  EXPECT_EQ("group g", opt->group_desc.value_or(""));
+  EXPECT_EQ("S", opt->section_name.value_or(""));
+  EXPECT_FALSE(opt->section_desc);
+  EXPECT_FALSE(opt->text_before);
+  EXPECT_EQ("free", current_text.value_or(""));
+  EXPECT_EQ("LBL", opt->type_label.value_or(""));
+  EXPECT_EQ(1, opt->default_given);
+  EXPECT_TRUE(opt->multiple);
+  EXPECT_TRUE(opt->arg_optional);
+  ASSERT_NE(nullptr, opt->accepted_values);
+  EXPECT_EQ(2u, opt->accepted_values->size());
+
+  Created plain = create("v", "d");
+  ASSERT_EQ(RES_OK, plain.code);
+  EXPECT_EQ(0, plain.opt->short_name);
+  EXPECT_EQ(1, plain.opt->required);
+  EXPECT_EQ(0, plain.opt->default_given);
+}
+
+class Dependencies : public Registration {
+ protected:
+  void add(const std::string &name, const OptText &depends_on, int line) {
+    auto opt = record(name);
+    opt->depends_on = depends_on;
+    opt->source_file = "deps.awr";
+    opt->source_line = line;
+    argwright_options.push_back(std::move(opt));
+  }
+  bool check(std::string &errors) {
+    testing::internal::CaptureStderr();
+    bool ok = check_dependencies();
+    errors = testing::internal::GetCapturedStderr();
+    return ok;
+  }
+};
+
+TEST_F(Dependencies, ValidDependencyIsSilent) {
+  add("a", std::nullopt, 1);
+  add("b", std::string("c"), 2);
+  add("c", std::string("a"), 3);
+  std::string errors;
+  EXPECT_TRUE(check(errors));
+  EXPECT_EQ("", errors);
+}
+
+TEST_F(Dependencies, EveryFaultIsReportedOnce) {
+  add("self", std::string("self"), 4);
+  add("ok", std::nullopt, 5);
+  add("lost", std::string("ghost"), 6);
+  std::string errors;
+  EXPECT_FALSE(check(errors));
+  EXPECT_EQ(
+      "deps.awr:4: option depends on itself\n"
+      "deps.awr:6: option depends on undefined option\n",
+      errors);
+}
+
+TEST_F(Registration, RequiredDefaults) {
+  struct Case {
+    bool required_set;
+    int required;
+    bool to_optional;
+    int expected;
+  };
+  const Case cases[] = {
+      {false, 1, false, 1}, {false, 1, true, 0}, {false, 0, false, 1},
+      {true, 1, true, 1},   {true, 0, false, 0},
+  };
+  for (const Case &c : cases) {
+    argwright_option opt;
+    opt.required_set = c.required_set;
+    opt.required = c.required;
+    default_to_optional = c.to_optional;
+    set_default_required_prop(opt);
+    EXPECT_EQ(c.expected, opt.required)
+        << c.required_set << c.required << c.to_optional;
+  }
+  default_to_optional = true;
+  argwright_options.push_back(record("a"));
+  argwright_options.push_back(record("b"));
+  argwright_options.back()->required_set = true;
+  set_default_required_properties();
+  EXPECT_EQ(0, argwright_options[0]->required);
+  EXPECT_EQ(1, argwright_options[1]->required);
+}
+
+TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {
+  argwright_options.push_back(record("dry.run-now"));
+  argwright_options.push_back(record("plain"));
+  argwright_options.push_back(record("a/b c"));
+  EXPECT_EQ(0, canonize_vars());
+  EXPECT_EQ("dry_run_now", argwright_options[0]->arg_var.value_or(""));
+  EXPECT_EQ("plain", argwright_options[1]->arg_var.value_or(""));
+  EXPECT_EQ("a/b c", argwright_options[2]->arg_var.value_or(""));
+  EXPECT_EQ("dry.run-now", *argwright_options[0]->long_name);
+}
+
+}  // namespace
