@@ -131,6 +131,19 @@ class Parser {
     return false;
   }
 
+  // "$name:N$": the slot is written (or its hook called) with N extra
+  // blanks of indentation, for hooks that indent their own first line.
+  static void split_explicit_column(Node *n) {
+    size_t colon = n->text.find(':');
+    if (colon == std::string::npos) return;
+    std::string digits = n->text.substr(colon + 1);
+    if (digits.empty() || digits.size() > 3 ||
+        digits.find_first_not_of("0123456789") != std::string::npos)
+      template_error("bad slot column '" + n->text + "'");
+    n->column = static_cast<unsigned>(std::stoul(digits));
+    n->text.erase(colon);
+  }
+
   size_t directive_at(size_t begin, size_t end, const std::string &d) {
     std::string word = trim(d);
     if (word.compare(0, 8, "include ") == 0) return include_at(begin, end, word);
@@ -145,6 +158,7 @@ class Parser {
       n.kind = Node::SLOT;
       n.text = word;
       n.column = col < 0 ? 0 : static_cast<unsigned>(col);
+      split_explicit_column(&n);
       current().push_back(n);
       return end;
     }

@@ -5,6 +5,8 @@
 //   $if name$ ... $endif$ a flag (or a non-empty text slot); "!name" negates
 //   $if name == "lit"$    a text slot compared with a literal (also !=)
 //   $else$                the other branch
+//   $name:N$              a slot written with N extra blanks of indentation
+//                         (for hooks that write their own first indentation)
 //   $$                    a literal dollar sign
 // A directive that stands alone on its line removes that whole line.
 //
