@@ -1,10 +1,186 @@
-// Placeholder bodies, replaced as this unit is written.
+// The code the generated parser runs when getopt_long reports an option:
+// the long_options table, the short-option string and the parsing cases.
+#include <sstream>
+
+#include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/internal_error.h"
+#include "names.h"
+#include "skels/generic_option_gen_class.h"
+#include "skels/handle_help_gen_class.h"
+#include "skels/handle_version_gen_class.h"
 
-void CmdlineParserCreator::generate_long_option_struct(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_option(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &, unsigned) {}
+namespace {
 
-std::string CmdlineParserCreator::generate_getopt_string() const { return ""; }
-void CmdlineParserCreator::handle_options(std::ostream &, unsigned, bool) {}
+bool takes_argument(const argwright_option &opt) {
+  return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
+}
 
+// The short letter as the body of a C character literal.
+std::string char_literal_body(char letter) {
+  if (letter == '\'' || letter == '\\') return std::string("\\") + letter;
+  return std::string(1, letter);
+}
+
+// The short letter as part of the body of a C string literal.
+std::string string_literal_body(char letter) {
+  if (letter == '"' || letter == '\\') return std::string("\\") + letter;
+  return std::string(1, letter);
+}
+
+std::string long_name_of(const argwright_option &opt) {
+  return opt.long_name.value_or("");
+}
+
+// The slots that depend only on the option record: values, default,
+// type, group or mode counter and the structure receiving the value.
+void fill_option_details(const argwright_option &opt,
+                         const std::string &parser_name,
+                         generic_option_gen_class &option) {
+  const std::string var = opt.arg_var.value_or("");
+  const bool has_values = opt.accepted_values && !opt.accepted_values->empty();
+  option.possible_values = has_values ? parser_name + "_" + var + "_values" : "0";
+  option.default_value_text =
+      opt.default_value ? "\"" + c_literal_body(*opt.default_value) + "\""
+                        : "0";
+  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
+  option.arg_type_constant = arg_type_constants[opt.arg_type];
+  option.option_has_group = opt.group_name.has_value();
+  if (option.option_has_group) option.counter_name = canonize_name(*opt.group_name);
+  option.option_has_mode = opt.mode_name.has_value();
+  if (option.option_has_mode) option.counter_name = canonize_name(*opt.mode_name);
+  option.option_has_type = opt.arg_type != ARG_NO;
+  option.is_multiple = opt.multiple;
+  option.structure = opt.multiple ? var + "_list" : "args_info";
+}
+
+}  // namespace
+
+void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
+                                                       unsigned indent) {
+  const std::string blanks(indent, ' ');
+  for (const auto &opt : argwright_options) {
+    const int mode = takes_argument(*opt) ? (opt->arg_optional ? 2 : 1) : 0;
+    stream << blanks << "{ \"" << long_name_of(*opt) << "\",\t" << mode
+           << ", NULL, ";
+    if (opt->short_name)
+      stream << "'" << char_literal_body(opt->short_name) << "'";
+    else
+      stream << "0";
+    stream << " },\n";
+  }
+}
+
+std::string CmdlineParserCreator::generate_getopt_string() const {
+  std::string result;
+  for (const auto &opt : argwright_options) {
+    if (!opt->short_name) continue;
+    result += string_literal_body(opt->short_name);
+    if (takes_argument(*opt)) result += ":";
+    if (opt->arg_optional) result += ":";
+  }
+  return result;
+}
+
+void CmdlineParserCreator::generate_handle_option(std::ostream &stream,
+                                                  unsigned indent) {
+  handle_options(stream, indent, true);
+}
+
+void CmdlineParserCreator::generate_handle_no_short_option(
+    std::ostream &stream, unsigned indent) {
+  handle_options(stream, indent, false);
+}
+
+void CmdlineParserCreator::handle_options(std::ostream &stream,
+                                          unsigned indent, bool with_short) {
+  const std::string blanks(indent, ' ');
+  // Help and version options that the caller handles end the parse at
+  // once: the temporary lists of multiple options are released first.
+  std::ostringstream list_free_text;
+  generate_list_free(list_free_text, 0);
+  const std::string early_return = list_free_text.str() + parser_name_ +
+                                   "_free (&local_args_info);\nreturn 0;";
+  generic_option_gen_class option;
+  option.has_short_option = with_short;
+  handle_question_mark = true;
+  bool first = true;
+  // Whether anything went under "case 0", so that it ends with a break
+  // instead of falling through into the next label.
+  bool wrote_long_only = false;
+
+  for (const auto &opt : argwright_options) {
+    if (opt->short_name == '?') handle_question_mark = false;
+    if (with_short != (opt->short_name != 0)) continue;
+    if (with_short || first) stream << blanks;
+
+    const std::string long_name = long_name_of(*opt);
+    option.option_comment = c_comment_body(opt->description.value_or(""));
+    option.long_option = long_name;
+    option.short_option =
+        opt->short_name ? char_literal_body(opt->short_name) : "-";
+    option.option_var_name = opt->arg_var.value_or("");
+    option.final_instructions.clear();
+
+    const bool help_like = !no_help && (long_name == "help" ||
+                                        long_name == "full-help" ||
+                                        long_name == "detailed-help");
+    const bool version_like = !no_version && long_name == "version";
+    if (help_like) {
+      const bool full = long_name == "full-help";
+      const bool detailed = long_name == "detailed-help";
+      if (!no_handle_help) {
+        handle_help_gen_class help;
+        help.parser_name = parser_name_;
+        help.full_help = full;
+        help.detailed_help = detailed;
+        help.short_opt = opt->short_name == 'h';
+        help.generate_handle_help(stream, indent);
+        stream << "\n\n";
+        wrote_long_only = wrote_long_only || !with_short;
+        continue;
+      }
+      option.final_instructions = early_return;
+      if (full) {
+        option.long_option = "full-help";
+        option.option_comment = "Print help, including hidden options, and exit";
+      } else if (detailed) {
+        option.long_option = "detailed-help";
+        option.option_comment =
+            "Print help, including all details and hidden options, and exit";
+      } else {
+        option.long_option = "help";
+        option.short_option = "h";
+        option.option_comment = "Print help and exit";
+      }
+    } else if (version_like) {
+      if (!no_handle_version) {
+        handle_version_gen_class version;
+        version.parser_name = parser_name_;
+        version.short_opt = opt->short_name == 'V';
+        version.generate_handle_version(stream, indent);
+        stream << "\n\n";
+        wrote_long_only = wrote_long_only || !with_short;
+        continue;
+      }
+      option.long_option = "version";
+      option.short_option = "V";
+      option.option_comment = "Print version and exit";
+      option.final_instructions = early_return;
+    }
+
+    fill_option_details(*opt, parser_name_, option);
+    option.generate_generic_option(stream, indent);
+    if (with_short) stream << "\n";
+    wrote_long_only = wrote_long_only || !with_short;
+    if (!with_short && first) {
+      option.else_prefix = "else ";
+      first = false;
+    }
+  }
+
+  if (!with_short && wrote_long_only) {
+    generateBreak(stream, indent);
+    stream << "\n";
+  }
+}
