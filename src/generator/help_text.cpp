@@ -1,18 +1,439 @@
-// Placeholder bodies, replaced as this unit is written.
+// Help, usage, purpose, description and version texts of the generated
+// parser, and the hooks that write the help arrays.
+#include "generator/help_text.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/internal_error.h"
+#include "skels/print_help_string_gen_class.h"
 
-void CmdlineParserCreator::generate_help_option_print(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_full_help_option_print(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &, unsigned) {}
+namespace {
 
-std::string CmdlineParserCreator::generate_purpose() const { return ""; }
-std::string CmdlineParserCreator::generate_description() const { return ""; }
-std::string CmdlineParserCreator::generate_versiontext() const { return ""; }
-std::string CmdlineParserCreator::generate_usage_string(bool) const { return ""; }
-std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(bool, bool) const { return {}; }
-std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool, bool) const { return {}; }
+constexpr unsigned kLastColumn = 79;
+// Descriptions never start further right; longer left parts put the
+// description on a line of its own at this column.
+constexpr unsigned kMaxDescColumn = 32;
+
+bool is_line_break(char c) { return c == '\n' || c == '\r'; }
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string wrapped(unsigned from_column, unsigned second_indent,
+                    const std::string &text) {
+  std::string out;
+  wrap_cstr(out, from_column, second_indent, text);
+  return out;
+}
+
+bool takes_argument(const argwright_option &opt) {
+  return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
+}
+
+void check_type(const argwright_option &opt) {
+  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
+}
+
+// The placeholder of the argument: the option's own label, else the name
+// of its type.  Only for options that take an argument.
+std::string type_label(const argwright_option &opt) {
+  check_type(opt);
+  if (opt.type_label) return *opt.type_label;
+  return arg_names[opt.arg_type];
+}
+
+std::string long_name(const argwright_option &opt) {
+  return opt.long_name.value_or("");
+}
+
+// Width of the option's left part plus the two blanks before its
+// description.
+unsigned left_width(const argwright_option &opt) {
+  check_type(opt);
+  unsigned width = 8 + text_columns(long_name(opt)) + 2;
+  if (takes_argument(opt)) {
+    width += text_columns(type_label(opt)) + 1;
+    if (opt.arg_optional) width += 2;
+  }
+  return width;
+}
+
+unsigned description_column() {
+  unsigned column = 0;
+  for (const auto &opt : argwright_options)
+    column = std::max(column, left_width(*opt));
+  return std::min(column, kMaxDescColumn);
+}
+
+// "  -i, --input=FILE" (or six blanks instead of "  -i, ").
+std::string left_part(const argwright_option &opt) {
+  std::string left;
+  if (opt.short_name)
+    left = std::string("  -") + static_cast<char>(opt.short_name) + ", ";
+  else
+    left = std::string(6, ' ');
+  left += "--" + c_literal_body(long_name(opt));
+  if (takes_argument(opt)) {
+    if (opt.arg_optional) left += "[";
+    left += "=" + c_literal_body(type_label(opt));
+    if (opt.arg_optional) left += "]";
+  }
+  return left;
+}
+
+std::optional<std::string> default_or_flag(const argwright_option &opt) {
+  if (opt.arg_type == ARG_FLAG) return std::string(opt.flag_state ? "on" : "off");
+  if (takes_argument(opt) && opt.default_value)
+    return "`" + *opt.default_value + "'";
+  return std::nullopt;
+}
+
+// Blanks up to the description column, or a line break and the maximal
+// column when the left part is too wide.
+std::string gap_after(const std::string &left, unsigned column) {
+  unsigned width = text_columns(left);
+  if (width < kMaxDescColumn && width < column)
+    return std::string(column - width, ' ');
+  return "\\n" + std::string(kMaxDescColumn, ' ');
+}
+
+bool differs(const OptText &name, const OptText &previous) {
+  return name && (!previous || *previous != *name);
+}
+
+// Builds the help entries of the options one by one, remembering the last
+// section, group and mode so that each heading is written once.
+class HelpEntryBuilder {
+ public:
+  HelpEntryBuilder(bool show_hidden, bool show_details, unsigned column,
+                   const std::string &required_text)
+      : show_hidden_(show_hidden),
+        show_details_(show_details),
+        column_(column),
+        required_text_(required_text) {}
+
+  void add(const argwright_option &opt) {
+    const bool shown = !opt.hidden || show_hidden_;
+    add_section(opt, shown || opt.text_before || opt.text_after);
+    add_heading(opt, HelpEntry::GROUP, opt.group_name, opt.group_desc,
+                "\\n Group: ", previous_group_);
+    add_heading(opt, HelpEntry::MODE, opt.mode_name, opt.mode_desc,
+                "\\n Mode: ", previous_mode_);
+    if (opt.text_before)
+      push(HelpEntry::TEXT_BEFORE, opt, wrapped(0, 0, *opt.text_before));
+    if (shown) {
+      push(HelpEntry::OPTION_LINE, opt, option_line(opt));
+      no_line_yet_ = false;
+    }
+    if (shown && show_details_ && opt.details)
+      push(HelpEntry::DETAILS, opt, "  " + wrapped(2, 0, *opt.details));
+    if (opt.text_after)
+      push(HelpEntry::TEXT_AFTER, opt, wrapped(0, 0, *opt.text_after));
+  }
+
+  std::vector<HelpEntry> take() { return std::move(entries_); }
+
+ private:
+  void push(HelpEntry::Kind kind, const argwright_option &opt,
+            const std::string &text) {
+    entries_.push_back(HelpEntry{kind, &opt, escape_unescaped_quotes(text)});
+  }
+
+  void add_section(const argwright_option &opt, bool wanted) {
+    if (!wanted || !differs(opt.section_name, previous_section_)) return;
+    previous_section_ = opt.section_name;
+    std::string heading = no_line_yet_ ? "" : "\n";
+    push(HelpEntry::SECTION, opt,
+         wrapped(0, 0, heading + *opt.section_name + ":"));
+    if (opt.section_desc)
+      push(HelpEntry::SECTION_DESC, opt,
+           "  " + wrapped(2, 0, *opt.section_desc));
+  }
+
+  void add_heading(const argwright_option &opt, HelpEntry::Kind kind,
+                   const OptText &name, const OptText &desc,
+                   const char *title, OptText &previous) {
+    if (!differs(name, previous)) return;
+    previous = name;
+    std::string text = title + c_literal_body(*name);
+    if (desc && !desc->empty()) text += "\\n  " + wrapped(2, 0, *desc);
+    push(kind, opt, text);
+  }
+
+  std::string option_line(const argwright_option &opt) const {
+    std::string left = left_part(opt);
+    std::string mark = opt.required ? required_text_ : "";
+    std::string values =
+        opt.accepted_values ? opt.accepted_values->toString(true) : "";
+    std::ostringstream line;
+    line << left << gap_after(left, column_);
+    generate_help_desc_print(line, column_, opt.description.value_or(""),
+                             default_or_flag(opt), values, mark);
+    return line.str();
+  }
+
+  const bool show_hidden_;
+  const bool show_details_;
+  const unsigned column_;
+  const std::string required_text_;
+  bool no_line_yet_ = true;
+  OptText previous_section_;
+  OptText previous_group_;
+  OptText previous_mode_;
+  std::vector<HelpEntry> entries_;
+};
+
+// The usage fragments of the selected options: required ones first, then
+// the others, each part in declaration order; hidden options never appear.
+template <typename Select>
+std::string usage_fragments(Select selected) {
+  std::ostringstream fragments;
+  for (int required = 1; required >= 0; --required)
+    for (const auto &opt : argwright_options)
+      if (!opt->hidden && (opt->required != 0) == (required != 0) &&
+          selected(*opt))
+        generate_option_usage_string(*opt, fragments);
+  return fragments.str();
+}
+
+// Two entries stand for the same thing: the same kind of entry of the same
+// option, or for section headings the same section.
+bool same_identity(const HelpEntry &a, const HelpEntry &b) {
+  if (a.kind != b.kind) return false;
+  if (a.kind == HelpEntry::SECTION || a.kind == HelpEntry::SECTION_DESC)
+    return a.option->section_name == b.option->section_name;
+  return a.option == b.option;
+}
+
+void write_literal_lines(std::ostream &stream, unsigned indent,
+                         const std::vector<HelpEntry> &entries) {
+  print_help_string_gen_class line;
+  for (const HelpEntry &entry : entries) {
+    line.help_text = entry.text;
+    line.generate_print_help_string(stream, indent);
+  }
+}
+
+}  // namespace
+
+unsigned text_columns(const std::string &text) {
+  unsigned columns = 0;
+  for (unsigned char c : text)
+    if (c < 0x80 || c > 0xBF) ++columns;
+  return columns;
+}
+
+int not_newlines(const std::string &text, int &count) {
+  count = 0;
+  while (static_cast<size_t>(count) < text.size() && is_line_break(text[count]))
+    ++count;
+  return count;
+}
+
+void wrap_cstr(std::string &output, unsigned from_column,
+               unsigned second_indent, const std::string &input) {
+  const std::string indent(from_column + second_indent, ' ');
+  unsigned column = from_column;
+  size_t pos = 0;
+  while (pos < input.size()) {
+    int breaks = 0;
+    if (not_newlines(input.substr(pos, input.size() - pos), breaks) > 0) {
+      for (int i = 0; i < breaks; ++i) output += "\\n";
+      pos += static_cast<size_t>(breaks);
+      if (pos == input.size()) return;
+      output += indent;
+      column = static_cast<unsigned>(indent.size());
+      continue;
+    }
+    size_t end = pos;
+    while (end < input.size() && is_blank(input[end])) ++end;
+    while (end < input.size() && !is_blank(input[end]) &&
+           !is_line_break(input[end]))
+      ++end;
+    std::string word = input.substr(pos, end - pos);
+    pos = end;
+    column += text_columns(word);
+    if (column <= kLastColumn) {
+      output += word;
+      continue;
+    }
+    size_t first = word.find_first_not_of(" \t");
+    if (first != std::string::npos) word.erase(0, first);
+    output += "\\n" + indent + word;
+    column = static_cast<unsigned>(indent.size()) + text_columns(word);
+  }
+}
+
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
+                              const std::string &description,
+                              const std::optional<std::string> &default_text,
+                              const std::string &values,
+                              const std::string &required_mark) {
+  std::string text = description;
+  if (default_text || !values.empty()) {
+    text += "  (";
+    if (!values.empty()) {
+      text += "possible values=" + values;
+      if (default_text) text += " ";
+    }
+    if (default_text) text += "default=" + *default_text;
+    text += ")";
+  }
+  if (!required_mark.empty()) text += " " + required_mark;
+  stream << wrapped(desc_column, 2, text);
+}
+
+void generate_option_usage_string(const argwright_option &opt,
+                                  std::ostream &stream) {
+  check_type(opt);
+  stream << " ";
+  if (!opt.required) stream << "[";
+  if (takes_argument(opt)) {
+    const std::string label = type_label(opt);
+    if (opt.short_name)
+      stream << "-" << static_cast<char>(opt.short_name) << label << "|";
+    stream << "--" << long_name(opt) << "=" << label;
+  } else {
+    if (opt.short_name) stream << "-" << static_cast<char>(opt.short_name) << "|";
+    stream << "--" << long_name(opt);
+  }
+  if (!opt.required) stream << "]";
+}
+
+std::string CmdlineParserCreator::generate_purpose() const {
+  if (!argwright_purpose) return "";
+  return escape_unescaped_quotes(wrapped(0, 0, *argwright_purpose));
+}
+
+std::string CmdlineParserCreator::generate_description() const {
+  if (!argwright_description) return "";
+  return escape_unescaped_quotes(wrapped(0, 0, *argwright_description));
+}
+
+std::string CmdlineParserCreator::generate_versiontext() const {
+  if (!argwright_versiontext) return "";
+  return escape_unescaped_quotes(wrapped(0, 0, *argwright_versiontext));
+}
+
+std::string CmdlineParserCreator::generate_usage_string(bool) const {
+  if (argwright_usage)
+    return escape_unescaped_quotes(wrapped(0, 0, *argwright_usage));
+  const std::string package = argwright_package.value_or("");
+  std::string line = package;
+  if (long_help)
+    line += usage_fragments(
+        [](const argwright_option &opt) { return !opt.mode_name; });
+  else
+    line += " [OPTIONS]...";
+  if (unamed_options) line += " [" + *unamed_options + "]...";
+  // "Usage: " and "  or : " both take the first 7 columns.
+  std::string usage = wrapped(7, 2, line);
+  if (long_help) {
+    ModeOptMap modes;
+    for (const auto &opt : argwright_options)
+      if (opt->mode_name) modes[*opt->mode_name].push_back(opt.get());
+    for (const auto &mode : modes) {
+      usage += "\\n  or : ";
+      wrap_cstr(usage, 7, 2,
+                package + usage_fragments([&mode](const argwright_option &o) {
+                  return o.mode_name == mode.first;
+                }));
+    }
+  }
+  return escape_unescaped_quotes(usage);
+}
+
+std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
+    bool generate_hidden, bool generate_details) const {
+  if (strict_hidden)
+    generate_hidden = false;
+  else if (generate_details)
+    generate_hidden = true;
+  HelpEntryBuilder builder(generate_hidden, generate_details,
+                           description_column(), show_required_string);
+  for (const auto &opt : argwright_options) builder.add(*opt);
+  return builder.take();
+}
+
+std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
+    bool generate_hidden, bool generate_details) const {
+  std::vector<std::string> texts;
+  for (HelpEntry &entry : generate_help_entries(generate_hidden, generate_details))
+    texts.push_back(std::move(entry.text));
+  return texts;
+}
+
 void CmdlineParserCreator::generate_help_option_print_from_lists(
-    std::ostream &, unsigned, const std::vector<HelpEntry> &,
-    const std::vector<HelpEntry> &, const std::string &, const std::string &) {}
+    std::ostream &stream, unsigned indent, const std::vector<HelpEntry> &larger,
+    const std::vector<HelpEntry> &smaller, const std::string &target_array,
+    const std::string &source_array) {
+  print_help_string_gen_class line;
+  line.make_copy = true;
+  line.target_array = target_array;
+  line.from_array = source_array;
+  size_t written = 0;
+  size_t position = 0;
+  for (const HelpEntry &wanted : smaller) {
+    size_t found = position;
+    while (found < larger.size() && !same_identity(larger[found], wanted))
+      ++found;
+    // An entry the larger list does not hold is assigned as a literal, so
+    // the array holds exactly the smaller list in every case.
+    const bool aligned = found < larger.size();
+    line.assign_literal = !aligned || larger[found].text != wanted.text;
+    line.help_text = wanted.text;
+    line.from_index = aligned ? std::to_string(found) : "";
+    line.entry_index = std::to_string(written++);
+    line.generate_print_help_string(stream, indent);
+    if (aligned) position = found + 1;
+  }
+  line.is_last = true;
+  line.assign_literal = false;
+  line.entry_index = std::to_string(written);
+  line.generate_print_help_string(stream, indent);
+  help_string_num = std::to_string(written + 1);
+}
 
-std::map<const argwright_option *, int> CmdlineParserCreator::help_line_indexes() const { return {}; }
+void CmdlineParserCreator::generate_detailed_help_option_print(
+    std::ostream &stream, unsigned indent) {
+  write_literal_lines(stream, indent, generate_help_entries(true, true));
+}
+
+void CmdlineParserCreator::generate_full_help_option_print(
+    std::ostream &stream, unsigned indent) {
+  if (c_source_gen_class::has_details)
+    generate_help_option_print_from_lists(
+        stream, indent, generate_help_entries(true, true),
+        generate_help_entries(true, false), args_info_name + "_full_help",
+        args_info_name + "_detailed_help");
+  else
+    write_literal_lines(stream, indent, generate_help_entries(true, false));
+}
+
+void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
+                                                      unsigned indent) {
+  const bool details = c_source_gen_class::has_details;
+  if (!details && !c_source_gen_class::has_hidden) {
+    write_literal_lines(stream, indent, generate_help_entries(false, false));
+    return;
+  }
+  const std::string source =
+      args_info_name + (details ? "_detailed_help" : "_full_help");
+  generate_help_option_print_from_lists(
+      stream, indent, generate_help_entries(true, details),
+      generate_help_entries(false, false), args_info_name + "_help", source);
+}
+
+std::map<const argwright_option *, int>
+CmdlineParserCreator::help_line_indexes() const {
+  const bool details = c_source_gen_class::has_details;
+  const bool hidden = details || c_source_gen_class::has_hidden;
+  const std::vector<HelpEntry> entries = generate_help_entries(hidden, details);
+  std::map<const argwright_option *, int> indexes;
+  for (const auto &opt : argwright_options) indexes[opt.get()] = -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].kind == HelpEntry::OPTION_LINE)
+      indexes[entries[i].option] = static_cast<int>(i);
+  return indexes;
+}

@@ -1,0 +1,41 @@
+// Layout of the texts a generated parser prints about itself: wrapping at
+// column 79, option help lines and usage fragments.  Every result is the
+// body of a C string literal: line breaks are written as backslash-n.
+#ifndef ARGWRIGHT_GENERATOR_HELP_TEXT_H
+#define ARGWRIGHT_GENERATOR_HELP_TEXT_H
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "model.h"
+
+// Printed width of a text: one column per character, a UTF-8 multi-byte
+// sequence counting as one (continuation bytes 0x80-0xBF are not counted).
+unsigned text_columns(const std::string &text);
+
+// Appends input to output, cut into words so that no line goes past column
+// 79 (a single longer word stays whole).  The first line starts at
+// from_column, every further line at from_column + second_indent.  Line
+// breaks of the input (CR or LF) are written as backslash-n.
+void wrap_cstr(std::string &output, unsigned from_column,
+               unsigned second_indent, const std::string &input);
+
+// Number of line-break characters (CR or LF) at the start of text; count
+// receives the same number.
+int not_newlines(const std::string &text, int &count);
+
+// Writes the wrapped description of an option line that starts at
+// desc_column, followed by its possible values, its default (or flag
+// state) and the required mark.
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
+                              const std::string &description,
+                              const std::optional<std::string> &default_text,
+                              const std::string &values,
+                              const std::string &required_mark);
+
+// Writes the usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
+void generate_option_usage_string(const argwright_option &opt,
+                                  std::ostream &stream);
+
+#endif
