@@ -365,7 +365,8 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
   opt->required_set = true;
   opt->long_name = long_name;
   opt->description = description;
-  opt->short_name = static_cast<signed char>(short_name == '-' ? 0 : short_name);
+  opt->short_name =
+      static_cast<signed char>(short_name == '-' ? 0 : short_name);
   opt->arg_type = type;
   opt->flag_state = flag_state;
   opt->required = required;
