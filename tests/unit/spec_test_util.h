@@ -1,0 +1,52 @@
+// Helpers for feeding spec texts to the scanner and the grammar.
+#ifndef ARGWRIGHT_TESTS_SPEC_TEST_UTIL_H
+#define ARGWRIGHT_TESTS_SPEC_TEST_UTIL_H
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "registration.h"
+#include "spec/grammar.h"
+#include "spec/scanner.h"
+
+// A temporary file holding the text (NUL bytes included), positioned at
+// its start; closed when the object goes.
+class SpecInput {
+ public:
+  explicit SpecInput(const std::string &text) : file_(std::tmpfile()) {
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::rewind(file_);
+  }
+  ~SpecInput() { std::fclose(file_); }
+  SpecInput(const SpecInput &) = delete;
+  SpecInput &operator=(const SpecInput &) = delete;
+  FILE *get() const { return file_; }
+
+ private:
+  FILE *file_;
+};
+
+struct ParseRun {
+  int result;
+  std::string errors;  // everything written to standard error
+};
+
+// Parses the text with a fresh model; file names the spec in messages
+// (empty: read from standard input).
+inline ParseRun parse_spec(const std::string &text,
+                           const std::string &file = "") {
+  argwright_free();
+  grammar_reset();
+  if (!file.empty()) argwright_input_filename = file;
+  SpecInput input(text);
+  scanner_reset(input.get());
+  testing::internal::CaptureStderr();
+  int result = yyparse();
+  std::string errors = testing::internal::GetCapturedStderr();
+  scanner_reset(nullptr);
+  return {result, errors};
+}
+
+#endif
