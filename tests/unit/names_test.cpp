@@ -137,6 +137,7 @@ TEST_F(OpenFstream, FailureIsReportedAndGivesNull) {
 // Each predicate over the option list, on small option lists.
 class Predicates : public ::testing::Test {
  protected:
+  void SetUp() override { argwright_free(); }
   void TearDown() override { argwright_free(); }
   argwright_option &add(int type = ARG_NO) {
     auto opt = std::make_unique<argwright_option>();
