@@ -6,6 +6,7 @@
 #include "generator/creator.h"
 #include "names.h"
 #include "skels/check_modes_gen_class.h"
+#include "skels/clear_given_gen_class.h"
 #include "skels/dependant_option_gen_class.h"
 #include "skels/group_counter_gen_class.h"
 #include "skels/group_option_gen_class.h"
@@ -25,15 +26,6 @@ std::string option_descr(const argwright_option &opt) {
 std::string mode_condition(const argwright_option &opt) {
   if (!opt.mode_name) return "";
   return "args_info->" + canonize_name(*opt.mode_name) + "_mode_counter && ";
-}
-
-// The line that clears an option's occurrence counter (and, for a multiple
-// option, the mark of its first occurrence in the group).
-void write_clear_given(const argwright_option &opt, std::ostream &stream) {
-  const std::string field = "args_info->" + *opt.arg_var;
-  stream << field << "_given = 0 ;";
-  if (opt.multiple) stream << " " << field << "_group = 0 ;";
-  stream << "\n";
 }
 
 template <typename Table>
@@ -91,8 +83,14 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
     std::ostringstream body;
     for (const auto &opt : argwright_options) {
       if (opt->group_name != group.first) continue;
-      write_clear_given(*opt, body);
+      // The arrays of a multiple option are released for as many elements
+      // as its counter says, so the counter is cleared after them.
       free_option(*opt, body, indent);
+      clear_given_gen_class clear;
+      clear.structure_expr = "args_info";
+      clear.option_var_name = *opt->arg_var;
+      clear.group = opt->multiple;
+      clear.generate_clear_given(body, 0);
     }
     std::string text = body.str();
     if (text.empty()) continue;
