@@ -1,1 +1,252 @@
-int main(){return 0;}
+// argwright's entry point: reads the tool options and the spec file,
+// completes the option model and either writes the parser files or prints
+// what the generated parser would print for --help or --version.
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "cmdline.h"
+#include "frontend.h"
+#include "generator/creator.h"
+#include "model.h"
+#include "names.h"
+#include "registration.h"
+#include "spec/grammar.h"
+
+namespace {
+
+struct argwright_args_info args_info;
+
+OptText given_text(unsigned int given, const char *value) {
+  if (!given || !value) return std::nullopt;
+  return std::string(value);
+}
+
+std::string text_or_empty(const OptText &text) { return text.value_or(""); }
+
+int release_and_fail() {
+  argwright_free();
+  return 1;
+}
+
+// Steps that end the run before the spec file is read: the tool's own help
+// and version.  Returns true when one of them was answered.
+bool answer_tool_request() {
+  if (args_info.help_given) {
+    cmdline_parser_print_help();
+    print_reportbugs();
+  } else if (args_info.detailed_help_given) {
+    cmdline_parser_print_detailed_help();
+    print_reportbugs();
+  } else if (args_info.version_given) {
+    cmdline_parser_print_version();
+    print_copyright();
+  } else {
+    return false;
+  }
+  std::cout.flush();
+  return true;
+}
+
+void note_help_and_version_switches() {
+  argwright_no_help_given = args_info.no_help_given != 0;
+  argwright_no_version_given = args_info.no_version_given != 0;
+}
+
+bool open_input() {
+  if (!args_info.input_given) return true;
+  argwright_input_filename = std::string(args_info.input_arg);
+  if (std::freopen(args_info.input_arg, "r", stdin)) return true;
+  std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
+  return false;
+}
+
+void add_automatic_option(const char *long_name, char short_name,
+                          const char *description) {
+  std::unique_ptr<argwright_option> opt;
+  int code = argwright_create_option(opt, std::string(long_name), short_name,
+                                     std::string(description), ARG_NO, 0, 0,
+                                     std::nullopt, std::nullopt, std::nullopt,
+                                     std::nullopt, nullptr, 0, 0);
+  if (code == RES_OK && opt)
+    argwright_options.insert(argwright_options.begin(), std::move(opt));
+}
+
+// The short letter for an automatic option, '-' for none; nullopt when the
+// spec file defines the long name itself.
+std::optional<char> automatic_letter(const char *long_name, char letter) {
+  switch (argwright_has_option(long_name, letter)) {
+    case 2:
+      return std::nullopt;
+    case 3:
+      return '-';
+    default:
+      return letter;
+  }
+}
+
+bool option_named(const char *long_name) {
+  for (const auto &opt : argwright_options)
+    if (opt->long_name && *opt->long_name == long_name) return true;
+  return false;
+}
+
+// Inserted at the front one after the other, so the list starts with help,
+// detailed-help, full-help, version.
+void add_automatic_options() {
+  const bool no_help = args_info.no_help_given != 0;
+  const bool strict_hidden = args_info.strict_hidden_given != 0;
+  if (auto letter = automatic_letter("version", 'V');
+      letter && !args_info.no_version_given)
+    add_automatic_option("version", *letter, "Print version and exit");
+  if (!no_help && !strict_hidden && has_hidden_options() &&
+      !option_named("full-help"))
+    add_automatic_option("full-help", '-',
+                         "Print help, including hidden options, and exit");
+  if (!no_help && has_options_with_details(strict_hidden) &&
+      !option_named("detailed-help"))
+    add_automatic_option(
+        "detailed-help", '-',
+        "Print help, including all details and hidden options, and exit");
+  if (auto letter = automatic_letter("help", 'h'); letter && !no_help)
+    add_automatic_option("help", *letter, "Print help and exit");
+}
+
+void attach_pending_text() {
+  if (!current_text || argwright_options.empty()) return;
+  OptText &after = argwright_options.back()->text_after;
+  after = after ? *after + *current_text : *current_text;
+  current_text.reset();
+}
+
+void apply_package_overrides() {
+  if (args_info.set_package_given)
+    argwright_package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given)
+    argwright_version = std::string(args_info.set_version_arg);
+}
+
+std::unique_ptr<CmdlineParserCreator> make_creator(
+    bool no_options, const std::string &command_line) {
+  const auto &a = args_info;
+  return std::make_unique<CmdlineParserCreator>(
+      a.func_name_arg, a.arg_struct_name_arg,
+      given_text(a.unamed_opts_given, a.unamed_opts_arg), a.file_name_arg,
+      a.header_extension_arg, a.c_extension_arg, a.long_help_given != 0,
+      a.no_handle_help_given != 0, a.no_help_given != 0,
+      a.no_handle_version_given != 0, a.no_version_given != 0,
+      a.no_handle_error_given != 0, a.strict_hidden_given != 0,
+      a.conf_parser_given != 0, a.string_parser_given != 0,
+      a.gen_version_flag != 0, a.include_getopt_given != 0, no_options,
+      command_line,
+      text_or_empty(given_text(a.output_dir_given, a.output_dir_arg)),
+      text_or_empty(
+          given_text(a.header_output_dir_given, a.header_output_dir_arg)),
+      text_or_empty(given_text(a.src_output_dir_given, a.src_output_dir_arg)),
+      text_or_empty(given_text(a.show_required_given, a.show_required_arg)));
+}
+
+bool print_mode_requested() {
+  return args_info.show_version_given || args_info.show_help_given ||
+         args_info.show_full_help_given || args_info.show_detailed_help_given;
+}
+
+bool check_print_mode_texts() {
+  if (!print_mode_requested()) return true;
+  if (!argwright_package) {
+    std::fprintf(stderr,
+                 "package not defined; please specify it with --set-package\n");
+    return false;
+  }
+  if (!argwright_version) {
+    std::fprintf(stderr,
+                 "version not defined; please specify it with --set-version\n");
+    return false;
+  }
+  return true;
+}
+
+void show_help(const CmdlineParserCreator &creator) {
+  std::cout << *argwright_package << " " << *argwright_version << "\n\n";
+  if (argwright_purpose) {
+    output_formatted_string(creator.generate_purpose());
+    std::cout << "\n";
+  }
+  output_formatted_string("Usage: " + creator.generate_usage_string(false));
+  if (argwright_description) {
+    output_formatted_string(creator.generate_description());
+    std::cout << "\n";
+  }
+  for (const std::string &line : creator.generate_help_option_list(
+           args_info.show_full_help_given != 0,
+           args_info.show_detailed_help_given != 0))
+    output_formatted_string(line);
+}
+
+// Prints the chosen preview, or generates the files; false on failure.
+bool produce_output(CmdlineParserCreator &creator) {
+  if (args_info.show_version_given) {
+    std::cout << *argwright_package << " " << *argwright_version << "\n";
+  } else if (args_info.show_help_given || args_info.show_full_help_given ||
+             args_info.show_detailed_help_given) {
+    show_help(creator);
+  } else {
+    return creator.generate() == 0;
+  }
+  std::cout.flush();
+  return true;
+}
+
+int run(int argc, char **argv) {
+  if (cmdline_parser(argc, argv, &args_info) != 0) {
+    std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
+    return 1;
+  }
+  if (answer_tool_request()) return 0;
+  if (!open_input()) return 1;
+  note_help_and_version_switches();
+  if (yyparse() != 0) return release_and_fail();
+
+  const bool no_options = argwright_options.empty();
+  if (current_args &&
+      cmdline_parser_string2(current_args->c_str(), &args_info, "argwright",
+                             1, 0, 0) != 0) {
+    std::fprintf(stderr,
+                 "Error in the args specification of the input_file.\n");
+    return 1;
+  }
+  note_help_and_version_switches();
+
+  default_to_optional = args_info.default_optional_given != 0;
+  set_default_required_properties();
+  if (!check_dependencies()) return release_and_fail();
+
+  current_section.reset();
+  add_automatic_options();
+  attach_pending_text();
+  canonize_vars();
+  apply_package_overrides();
+
+  const std::string command_line = command_line_text(argc, argv, current_args);
+  std::unique_ptr<CmdlineParserCreator> creator =
+      make_creator(no_options, command_line);
+  if (!check_print_mode_texts()) return release_and_fail();
+  if (!produce_output(*creator)) return release_and_fail();
+  argwright_free();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::logic_error &error) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "argwright: bug found in %s!!\n", error.what());
+    return 1;
+  }
+}

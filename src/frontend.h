@@ -1,0 +1,24 @@
+// Output helpers of the tool's run sequence (see main.cpp).
+#ifndef ARGWRIGHT_FRONTEND_H
+#define ARGWRIGHT_FRONTEND_H
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+// Writes text turning the two-character sequences backslash-n into a newline
+// and backslash-quote into a quote, then a newline.  Any other backslash is
+// written as it is.
+void output_formatted_string(const std::string &text,
+                             std::ostream &out = std::cout);
+
+// The command line recorded in generated files: every argument followed by
+// one blank, then the spec file's args string, when there is one.
+std::string command_line_text(int argc, const char *const *argv,
+                              const std::optional<std::string> &args);
+
+// The tool's legal notice and maintainer notice.
+void print_copyright(std::ostream &out = std::cout);
+void print_reportbugs(std::ostream &out = std::cout);
+
+#endif
