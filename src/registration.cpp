@@ -5,7 +5,10 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "names.h"
 #include "spec/errors.h"
@@ -421,9 +424,56 @@ void canonize_var(argwright_option &opt) {
     opt.arg_var.reset();
 }
 
+namespace {
+
+// Two options whose names give the same identifier would declare the same
+// fields twice; report the later one.
+bool identifiers_unique() {
+  std::map<std::string, const argwright_option *> seen;
+  bool ok = true;
+  for (const auto &opt : argwright_options) {
+    if (!opt->arg_var) continue;
+    auto [it, fresh] = seen.emplace(*opt->arg_var, opt.get());
+    if (fresh) continue;
+    yyerror(*opt, "long option '" + opt->long_name.value_or("") +
+                      "' gives the same C identifier as '" +
+                      it->second->long_name.value_or("") + "'");
+    ok = false;
+  }
+  return ok;
+}
+
+// Likewise for the counters of groups and of modes.
+bool table_identifiers_unique(const std::vector<std::string> &names,
+                              const char *kind) {
+  std::map<std::string, std::string> seen;
+  bool ok = true;
+  for (const std::string &name : names) {
+    auto [it, fresh] = seen.emplace(canonize_name(name), name);
+    if (fresh) continue;
+    std::fprintf(stderr, "%s: %s names '%s' and '%s' give the same C identifier\n",
+                 argwright_input_filename.value_or("argwright").c_str(), kind,
+                 it->second.c_str(), name.c_str());
+    ok = false;
+  }
+  return ok;
+}
+
+template <typename Table>
+std::vector<std::string> keys_of(const Table &table) {
+  std::vector<std::string> keys;
+  for (const auto &entry : table) keys.push_back(entry.first);
+  return keys;
+}
+
+}  // namespace
+
 int canonize_vars() {
   for (const auto &opt : argwright_options) canonize_var(*opt);
-  return 0;
+  bool ok = identifiers_unique();
+  ok = table_identifiers_unique(keys_of(argwright_groups), "group") && ok;
+  ok = table_identifiers_unique(keys_of(argwright_modes), "mode") && ok;
+  return ok ? 0 : 1;
 }
 
 void argwright_free() {

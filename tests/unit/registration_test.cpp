@@ -747,3 +747,45 @@ TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+std::unique_ptr<argwright_option> named_option(const char *long_name,
+                                               int line) {
+  auto opt = std::make_unique<argwright_option>();
+  opt->long_name = long_name;
+  opt->description = "d";
+  opt->source_line = line;
+  return opt;
+}
+
+}  // namespace
+
+TEST(CanonizeVarsClash, NamesGivingTheSameIdentifierAreReported) {
+  argwright_free();
+  argwright_options.push_back(named_option("a-b", 3));
+  argwright_options.push_back(named_option("other", 4));
+  argwright_options.push_back(named_option("a.b", 5));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(canonize_vars(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "argwright:5: long option 'a.b' gives the same C identifier as "
+            "'a-b'\n");
+  argwright_free();
+}
+
+TEST(CanonizeVarsClash, GroupNamesGivingTheSameIdentifierAreReported) {
+  argwright_free();
+  argwright_add_group("x-y", std::nullopt, 0);
+  argwright_add_group("x y", std::nullopt, 0);
+  argwright_options.push_back(named_option("fine", 1));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(canonize_vars(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "argwright: group names 'x y' and 'x-y' give the same C "
+            "identifier\n");
+  argwright_free();
+  argwright_options.push_back(named_option("fine", 1));
+  EXPECT_EQ(canonize_vars(), 0);
+  argwright_free();
+}
