@@ -3,8 +3,8 @@
 #include "embedded_skels.h"
 #include "skels/engine.h"
 
-void file_save_multiple_gen_class::generate_file_save_multiple(std::ostream &stream,
-                                                               unsigned indent) const {
+void file_save_multiple_gen_class::generate_file_save_multiple(
+    std::ostream &stream, unsigned indent) const {
   skels::Template t(skels::skel_file_save_multiple);
   t.flag("save_values", &save_values);
   t.text("long_option", &long_option);
