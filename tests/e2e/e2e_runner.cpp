@@ -45,6 +45,9 @@ Options parse_options(int argc, char **argv) {
   }
   if (options.case_path.empty() || options.src.empty())
     throw std::runtime_error("--case and --src are required");
+  // The programs run in the work directory.
+  if (!options.tool.empty()) options.tool = fs::absolute(options.tool).string();
+  options.src = fs::absolute(options.src).string();
   return options;
 }
 
