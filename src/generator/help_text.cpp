@@ -66,17 +66,17 @@ unsigned description_column() {
   return std::min(column, kMaxDescColumn);
 }
 
-// "  -i, --input=FILE" (or six blanks instead of "  -i, ").
+// "  -i, --input=FILE" (or six blanks instead of "  -i, "), as printed.
 std::string left_part(const argwright_option &opt) {
   std::string left;
   if (opt.short_name)
     left = std::string("  -") + static_cast<char>(opt.short_name) + ", ";
   else
     left = std::string(6, ' ');
-  left += "--" + c_literal_body(long_name(opt));
+  left += "--" + long_name(opt);
   if (takes_argument(opt)) {
     if (opt.arg_optional) left += "[";
-    left += "=" + c_literal_body(type_label(opt));
+    left += "=" + type_label(opt);
     if (opt.arg_optional) left += "]";
   }
   return left;
@@ -167,7 +167,8 @@ class HelpEntryBuilder {
     std::string values =
         opt.accepted_values ? opt.accepted_values->toString(true) : "";
     std::ostringstream line;
-    line << left << gap_after(left, column_);
+    // The gap is measured on the printed text, before escaping.
+    line << c_literal_body(left) << gap_after(left, column_);
     generate_help_desc_print(line, column_, opt.description.value_or(""),
                              default_or_flag(opt), values, mark);
     return line.str();
@@ -235,6 +236,9 @@ void wrap_cstr(std::string &output, unsigned from_column,
                unsigned second_indent, const std::string &input) {
   const std::string indent(from_column + second_indent, ' ');
   unsigned column = from_column;
+  // Whether the current line holds text of its own; from a column above 0
+  // the caller has already written something there.
+  bool line_has_text = from_column > 0;
   size_t pos = 0;
   while (pos < input.size()) {
     int breaks = 0;
@@ -244,6 +248,7 @@ void wrap_cstr(std::string &output, unsigned from_column,
       if (pos == input.size()) return;
       output += indent;
       column = static_cast<unsigned>(indent.size());
+      line_has_text = false;
       continue;
     }
     size_t end = pos;
@@ -254,8 +259,11 @@ void wrap_cstr(std::string &output, unsigned from_column,
     std::string word = input.substr(pos, end - pos);
     pos = end;
     column += text_columns(word);
-    if (column <= kLastColumn) {
+    // A word too long for any line stays where it is rather than leaving
+    // an empty line behind.
+    if (column <= kLastColumn || !line_has_text) {
       output += word;
+      line_has_text = true;
       continue;
     }
     size_t first = word.find_first_not_of(" \t");
