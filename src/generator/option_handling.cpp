@@ -4,6 +4,7 @@
 
 #include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/field_helpers.h"
 #include "generator/internal_error.h"
 #include "names.h"
 #include "skels/generic_option_gen_class.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-bool takes_argument(const argwright_option &opt) {
-  return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
-}
+using field_helpers::takes_argument;
 
 // The short letter as the body of a C character literal.
 std::string char_literal_body(char letter) {
@@ -37,9 +36,8 @@ std::string long_name_of(const argwright_option &opt) {
 void fill_option_details(const argwright_option &opt,
                          const std::string &parser_name,
                          generic_option_gen_class &option) {
-  const std::string var = opt.arg_var.value_or("");
-  const bool has_values = opt.accepted_values && !opt.accepted_values->empty();
-  option.possible_values = has_values ? parser_name + "_" + var + "_values" : "0";
+  const std::string &var = field_helpers::var_of(opt);
+  option.possible_values = field_helpers::values_array_name(parser_name, opt);
   option.default_value_text =
       opt.default_value ? "\"" + c_literal_body(*opt.default_value) + "\""
                         : "0";
@@ -119,7 +117,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
     option.long_option = long_name;
     option.short_option =
         opt->short_name ? char_literal_body(opt->short_name) : "-";
-    option.option_var_name = opt->arg_var.value_or("");
+    option.option_var_name = field_helpers::var_of(*opt);
     option.final_instructions.clear();
 
     const bool help_like = !no_help && (long_name == "help" ||
