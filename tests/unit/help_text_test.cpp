@@ -670,4 +670,282 @@ TEST_F(HelpModel, HelpLineIndexesUseFullArrayWithoutDetails) {
   EXPECT_EQ(indexes[&last], 2);
 }
 
+// ------------------------------------------------- the tool's own help
+
+struct ToolOption {
+  const char *long_name;
+  char short_name;
+  const char *description;
+  int type;
+  const char *label;
+  const char *default_value;
+  bool optional_arg;
+  const char *details;
+};
+
+const char *const kOutputDirDetails =
+    "\nif this option is not specified, the files are generated in the "
+    "current\ndirectory.\n";
+const char *const kLongHelpDetails =
+    "\nThe usage line will print all the options, e.g.,\n\n"
+    "sample1 -iINT|--int-opt=INT [-h|--help]\n";
+const char *const kNoHandleHelpDetails =
+    "\nIf --no-handle-help is specified, the command line option --help|-h "
+    "will not\nbe handled automatically, so the programmer will be able to "
+    "print some other\ninformation; then the function for printing the "
+    "standard help output can be\nused; this function is called "
+    "<parser-name>_print_help.\n\nNotice that, although the programmer can "
+    "handle --help|-h manually, the\nparser will return after finding such "
+    "option: the other command line options,\nif any, will be ignored.  In "
+    "case you want to have full control on --help|-h,\nyou should use "
+    "--ho-help.\n";
+const char *const kNoHelpDetails =
+    "\nWith this option you can disable the automatic addition of options "
+    "--help|-h.\nThe programmer will then be able to add this option in the "
+    "input file and\nhandle it as he sees fit.  Notice that --no-help will "
+    "also disable the\nautomatic options --detailed-help and --full-help.\n\n"
+    "The programmer can still define options with short character h as he "
+    "wants,\nbut he cannot define options help, unless he specifies "
+    "--no-help (otherwise\nan error will be printed).\n";
+const char *const kNoVersionDetails =
+    "\nSee above the details about --no-handle-help and --no-help, "
+    "respectively.\n";
+const char *const kNoHandleErrorDetails =
+    "\nWith this option, if the generated parser encounters an error (e.g., "
+    "an\nunknown option) it does not make the main program exit; instead, "
+    "the parser\nfunction returns a value different 0, and the main program "
+    "can print a help\nmessage.\n";
+
+// The tool's own options, automatic ones first, as its spec file declares
+// them (no option is required).
+const std::vector<ToolOption> kToolOptions = {
+    {"help", 'h', "Print help and exit", ARG_NO, nullptr, nullptr, false,
+     nullptr},
+    {"detailed-help", 0,
+     "Print help, including all details and hidden options, and exit",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"version", 'V', "Print version and exit", ARG_NO, nullptr, nullptr,
+     false, nullptr},
+    {"input", 'i', "input file (default std input)", ARG_STRING, "filename",
+     nullptr, false, nullptr},
+    {"func-name", 'f', "name of generated function", ARG_STRING, "name",
+     "cmdline_parser", false, nullptr},
+    {"arg-struct-name", 'a', "name of generated args info struct", ARG_STRING,
+     "name", "argwright_args_info", false, nullptr},
+    {"file-name", 'F', "name of generated file", ARG_STRING, "name",
+     "cmdline", false, nullptr},
+    {"output-dir", 0, "output directory", ARG_STRING, "path", nullptr, false,
+     kOutputDirDetails},
+    {"header-output-dir", 0, "header output directory", ARG_STRING, "path",
+     nullptr, false, nullptr},
+    {"src-output-dir", 0, "source output directory", ARG_STRING, "path",
+     nullptr, false, nullptr},
+    {"c-extension", 'c', "extension of c file", ARG_STRING, "ext", "c", false,
+     nullptr},
+    {"header-extension", 'H', "extension of header file", ARG_STRING, "ext",
+     "h", false, nullptr},
+    {"long-help", 'l', "long usage line in help", ARG_NO, nullptr, nullptr,
+     false, kLongHelpDetails},
+    {"default-optional", 0,
+     "by default, an option is considered optional if not specified "
+     "otherwise",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"unamed-opts", 'u', "accept options without names (e.g., file names)",
+     ARG_STRING, nullptr, "FILES", true, nullptr},
+    {"conf-parser", 'C', "generate a config file parser", ARG_NO, nullptr,
+     nullptr, false, nullptr},
+    {"string-parser", 'S',
+     "generate a string parser (the string contains the command line)",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"include-getopt", 'G',
+     "adds the code for getopt_long in the generated C file", ARG_NO, nullptr,
+     nullptr, false, nullptr},
+    {"no-handle-help", 'n', "do not handle --help|-h automatically", ARG_NO,
+     nullptr, nullptr, false, kNoHandleHelpDetails},
+    {"no-help", 0, "do not add --help|-h automatically", ARG_NO, nullptr,
+     nullptr, false, kNoHelpDetails},
+    {"no-handle-version", 'N', "do not handle --version|-V automatically",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"no-version", 0, "do not add --version|-V automatically", ARG_NO,
+     nullptr, nullptr, false, kNoVersionDetails},
+    {"no-handle-error", 'e', "do not exit on errors", ARG_NO, nullptr, nullptr,
+     false, kNoHandleErrorDetails},
+    {"show-required", 0,
+     "in the output of help will specify which options are mandatory, by "
+     "using the optional passed string",
+     ARG_STRING, nullptr, "(mandatory)", true, nullptr},
+    {"strict-hidden", 0, "completely hide hidden options", ARG_NO, nullptr,
+     nullptr, false, nullptr},
+    {"gen-version", 'g', "put argwright version in the generated file",
+     ARG_FLAG, nullptr, nullptr, false, nullptr},
+    {"set-package", 0,
+     "set the package name (override package defined in the .awr file)",
+     ARG_STRING, "STRING", nullptr, false, nullptr},
+    {"set-version", 0,
+     "set the version number (override version defined in the .awr file)",
+     ARG_STRING, "STRING", nullptr, false, nullptr},
+    {"show-help", 0, "show the output of --help instead of generating code",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"show-full-help", 0,
+     "show the output of --full-help (i.e., including hidden options) "
+     "instead of generating code",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"show-detailed-help", 0,
+     "show the output of --detailed-help (i.e., including details and hidden "
+     "options) instead of generating code",
+     ARG_NO, nullptr, nullptr, false, nullptr},
+    {"show-version", 0, "show the output of --version instead of generating "
+     "code", ARG_NO, nullptr, nullptr, false, nullptr},
+};
+
+void build_tool_model() {
+  std::string section;
+  for (const ToolOption &t : kToolOptions) {
+    auto opt = std::make_unique<argwright_option>();
+    opt->long_name = t.long_name;
+    opt->short_name = static_cast<signed char>(t.short_name);
+    opt->description = t.description;
+    opt->arg_type = t.type;
+    opt->required = 0;
+    if (t.label) opt->type_label = t.label;
+    if (t.default_value) opt->default_value = t.default_value;
+    opt->arg_optional = t.optional_arg;
+    if (t.details) opt->details = t.details;
+    if (t.type == ARG_FLAG) opt->flag_state = 1;
+    const std::string name = t.long_name;
+    if (name == "input") section = "Main options";
+    if (name == "include-getopt") section = "Additional options";
+    if (!section.empty()) opt->section_name = section;
+    if (name == "input") opt->text_before = "";
+    if (name == "conf-parser")
+      opt->text_before =
+          "\nThe parser generated is thought to be used to parse the command "
+          "line arguments.\nHowever, you can also generate parsers for "
+          "configuration files, or strings that\ncontain the arguments to "
+          "parse, by using the following two options.\n";
+    if (name == "show-version")
+      opt->text_after =
+          "\nPlease refer to the info manual for further explanations.";
+    argwright_options.push_back(std::move(opt));
+  }
+}
+
+struct ToolEntry {
+  bool details_only;
+  std::string text;
+};
+
+const std::vector<ToolEntry> kToolHelp = {
+      {false, "  -h, --help                    Print help and exit"},
+      {false, "      --detailed-help           Print help, including all details and hidden\\n"
+       "                                  options, and exit"},
+      {false, "  -V, --version                 Print version and exit"},
+      {false, "\\n"
+       "Main options:"},
+      {false, ""},
+      {false, "  -i, --input=filename          input file (default std input)"},
+      {false, "  -f, --func-name=name          name of generated function\\n"
+       "                                  (default=`cmdline_parser')"},
+      {false, "  -a, --arg-struct-name=name    name of generated args info struct\\n"
+       "                                  (default=`argwright_args_info')"},
+      {false, "  -F, --file-name=name          name of generated file  (default=`cmdline')"},
+      {false, "      --output-dir=path         output directory"},
+      {true, "  \\n"
+       "  if this option is not specified, the files are generated in the current\\n"
+       "  directory.\\n"},
+      {false, "      --header-output-dir=path  header output directory"},
+      {false, "      --src-output-dir=path     source output directory"},
+      {false, "  -c, --c-extension=ext         extension of c file  (default=`c')"},
+      {false, "  -H, --header-extension=ext    extension of header file  (default=`h')"},
+      {false, "  -l, --long-help               long usage line in help"},
+      {true, "  \\n"
+       "  The usage line will print all the options, e.g.,\\n"
+       "\\n"
+       "  sample1 -iINT|--int-opt=INT [-h|--help]\\n"},
+      {false, "      --default-optional        by default, an option is considered optional if\\n"
+       "                                  not specified otherwise"},
+      {false, "  -u, --unamed-opts[=STRING]    accept options without names (e.g., file names)\\n"
+       "                                  (default=`FILES')"},
+      {false, "\\n"
+       "The parser generated is thought to be used to parse the command line arguments.\\n"
+       "However, you can also generate parsers for configuration files, or strings that\\n"
+       "contain the arguments to parse, by using the following two options.\\n"},
+      {false, "  -C, --conf-parser             generate a config file parser"},
+      {false, "  -S, --string-parser           generate a string parser (the string contains\\n"
+       "                                  the command line)"},
+      {false, "\\n"
+       "Additional options:"},
+      {false, "  -G, --include-getopt          adds the code for getopt_long in the generated\\n"
+       "                                  C file"},
+      {false, "  -n, --no-handle-help          do not handle --help|-h automatically"},
+      {true, "  \\n"
+       "  If --no-handle-help is specified, the command line option --help|-h will not\\n"
+       "  be handled automatically, so the programmer will be able to print some other\\n"
+       "  information; then the function for printing the standard help output can be\\n"
+       "  used; this function is called <parser-name>_print_help.\\n"
+       "\\n"
+       "  Notice that, although the programmer can handle --help|-h manually, the\\n"
+       "  parser will return after finding such option: the other command line options,\\n"
+       "  if any, will be ignored.  In case you want to have full control on --help|-h,\\n"
+       "  you should use --ho-help.\\n"},
+      {false, "      --no-help                 do not add --help|-h automatically"},
+      {true, "  \\n"
+       "  With this option you can disable the automatic addition of options --help|-h.\\n"
+       "  The programmer will then be able to add this option in the input file and\\n"
+       "  handle it as he sees fit.  Notice that --no-help will also disable the\\n"
+       "  automatic options --detailed-help and --full-help.\\n"
+       "\\n"
+       "  The programmer can still define options with short character h as he wants,\\n"
+       "  but he cannot define options help, unless he specifies --no-help (otherwise\\n"
+       "  an error will be printed).\\n"},
+      {false, "  -N, --no-handle-version       do not handle --version|-V automatically"},
+      {false, "      --no-version              do not add --version|-V automatically"},
+      {true, "  \\n"
+       "  See above the details about --no-handle-help and --no-help, respectively.\\n"},
+      {false, "  -e, --no-handle-error         do not exit on errors"},
+      {true, "  \\n"
+       "  With this option, if the generated parser encounters an error (e.g., an\\n"
+       "  unknown option) it does not make the main program exit; instead, the parser\\n"
+       "  function returns a value different 0, and the main program can print a help\\n"
+       "  message.\\n"},
+      {false, "      --show-required[=STRING]  in the output of help will specify which\\n"
+       "                                  options are mandatory, by using the optional\\n"
+       "                                  passed string  (default=`(mandatory)')"},
+      {false, "      --strict-hidden           completely hide hidden options"},
+      {false, "  -g, --gen-version             put argwright version in the generated file\\n"
+       "                                  (default=on)"},
+      {false, "      --set-package=STRING      set the package name (override package defined\\n"
+       "                                  in the .awr file)"},
+      {false, "      --set-version=STRING      set the version number (override version\\n"
+       "                                  defined in the .awr file)"},
+      {false, "      --show-help               show the output of --help instead of generating\\n"
+       "                                  code"},
+      {false, "      --show-full-help          show the output of --full-help (i.e., including\\n"
+       "                                  hidden options) instead of generating code"},
+      {false, "      --show-detailed-help      show the output of --detailed-help (i.e.,\\n"
+       "                                  including details and hidden options) instead\\n"
+       "                                  of generating code"},
+      {false, "      --show-version            show the output of --version instead of\\n"
+       "                                  generating code"},
+      {false, "\\n"
+       "Please refer to the info manual for further explanations."},
+
+};
+
+TEST_F(HelpModel, ToolsOwnHelpEntries) {
+  build_tool_model();
+  auto c = creator();
+  std::vector<std::string> detailed, plain;
+  for (const ToolEntry &e : kToolHelp) {
+    detailed.push_back(e.text);
+    if (!e.details_only) plain.push_back(e.text);
+  }
+  const std::vector<std::string> got_detailed =
+      c->generate_help_option_list(true, true);
+  ASSERT_EQ(got_detailed.size(), detailed.size());
+  for (size_t i = 0; i < detailed.size(); ++i)
+    EXPECT_EQ(got_detailed[i], detailed[i]) << "entry " << i;
+  EXPECT_EQ(c->generate_help_option_list(false, false), plain);
+}
+
 }  // namespace
