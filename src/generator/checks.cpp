@@ -180,7 +180,9 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   for (const auto &entry : getModeOptionMap()) {
     ModeLists lists;
     for (const auto &option : entry.second) {
-      lists.given.push_back(option.first);
+      // The counters are unsigned; the cast keeps the int array
+      // initialiser free of narrowing when the file is compiled as C++.
+      lists.given.push_back("(int) " + option.first);
       lists.names.push_back(option.second);
     }
     modes.emplace_back(canonize_name(entry.first), lists);

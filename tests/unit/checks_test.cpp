@@ -255,13 +255,14 @@ TEST_F(ChecksTest, ModeConflictsCheckEveryPairInNameOrder) {
   add_to_mode("c1", "c");
 
   const std::string a =
-      "  int a_given[] = {args_info->a1_given, args_info->a2_given,  -1};\n"
+      "  int a_given[] = {(int) args_info->a1_given, (int) "
+      "args_info->a2_given,  -1};\n"
       "    const char *a_desc[] = {\"--a1\", \"--a2\",  0};\n";
   const std::string b =
-      "  int b_mode_given[] = {args_info->b1_given,  -1};\n"
+      "  int b_mode_given[] = {(int) args_info->b1_given,  -1};\n"
       "    const char *b_mode_desc[] = {\"--b1\",  0};\n";
   const std::string c =
-      "  int c_given[] = {args_info->c1_given,  -1};\n"
+      "  int c_given[] = {(int) args_info->c1_given,  -1};\n"
       "    const char *c_desc[] = {\"--c1\",  0};\n";
   auto pair = [](const std::string &m1, const std::string &l1,
                  const std::string &m2, const std::string &l2) {
