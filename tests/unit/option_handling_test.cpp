@@ -1,0 +1,412 @@
+// The code written for getopt_long's results: the long_options table, the
+// short-option string and the parsing cases of each option.
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "generator/creator.h"
+#include "model.h"
+#include "registration.h"
+#include "skels/handle_help_gen_class.h"
+#include "skels/handle_version_gen_class.h"
+#include "spec_test_util.h"
+
+namespace {
+
+// The lines, each after n blanks, joined by newlines (an empty line is
+// just the blanks, as the templates write it).
+std::string indented(unsigned n, const std::vector<std::string> &lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += "\n";
+    text += std::string(n, ' ') + lines[i];
+  }
+  return text;
+}
+
+struct Tool {
+  bool no_handle_help = false;
+  bool no_handle_version = false;
+};
+
+class OptionHandling : public ::testing::Test {
+ protected:
+  void SetUp() override { argwright_free(); }
+  void TearDown() override { argwright_free(); }
+
+  argwright_option &add(const std::string &long_name, char short_name,
+                        int type, const std::string &desc = "some option") {
+    auto opt = std::make_unique<argwright_option>();
+    opt->long_name = long_name;
+    opt->short_name = short_name;
+    opt->description = desc;
+    opt->arg_type = type;
+    opt->required = 0;
+    canonize_var(*opt);
+    argwright_options.push_back(std::move(opt));
+    return *argwright_options.back();
+  }
+
+  argwright_option &add_multiple(const std::string &long_name, char short_name,
+                                 int type) {
+    argwright_option &opt = add(long_name, short_name, type);
+    opt.multiple = true;
+    opt.multiple_min = "0";
+    opt.multiple_max = "0";
+    return opt;
+  }
+
+  std::unique_ptr<CmdlineParserCreator> creator(const Tool &tool = {}) {
+    return std::make_unique<CmdlineParserCreator>(
+        "cmdline_parser", "args_info_t", std::nullopt, "cmdline", "h", "c",
+        false, tool.no_handle_help, false, tool.no_handle_version, false,
+        false, false, false, false, true, false, false, "argwright", "", "",
+        "", "");
+  }
+
+  std::string short_cases(const Tool &tool = {}, unsigned indent = 8) {
+    auto gen = creator(tool);
+    std::ostringstream out;
+    gen->generate_handle_option(out, indent);
+    question_mark_ = gen->handle_question_mark;
+    return out.str();
+  }
+
+  std::string long_only_cases(const Tool &tool = {}, unsigned indent = 10) {
+    auto gen = creator(tool);
+    std::ostringstream out;
+    gen->generate_handle_no_short_option(out, indent);
+    return out.str();
+  }
+
+  bool question_mark_ = false;
+};
+
+TEST_F(OptionHandling, ShortOptionStringOfTheToolsOwnOptions) {
+  std::string spec_path = __FILE__;
+  spec_path.replace(spec_path.rfind("tests/unit/"), std::string::npos,
+                    "src/argwright.awr");
+  std::ostringstream spec;
+  spec << std::ifstream(spec_path).rdbuf();
+  ASSERT_FALSE(spec.str().empty()) << spec_path;
+  ParseRun parsed = parse_spec(spec.str());
+  ASSERT_EQ(parsed.result, 0) << parsed.errors;
+  // The automatic options that carry letters go in front.
+  std::unique_ptr<argwright_option> help, version;
+  ASSERT_EQ(argwright_create_option(version, std::string("version"), 'V',
+                                    std::string("Print version and exit"),
+                                    ARG_NO, -1, 0, {}, {}, {}, {}, nullptr, 0,
+                                    0),
+            RES_OK);
+  ASSERT_EQ(argwright_create_option(help, std::string("help"), 'h',
+                                    std::string("Print help and exit"), ARG_NO,
+                                    -1, 0, {}, {}, {}, {}, nullptr, 0, 0),
+            RES_OK);
+  argwright_options.insert(argwright_options.begin(), std::move(version));
+  argwright_options.insert(argwright_options.begin(), std::move(help));
+  canonize_vars();
+  EXPECT_EQ(creator()->generate_getopt_string(), "hVi:f:a:F:c:H:lu::CSGnNeg");
+}
+
+TEST_F(OptionHandling, ShortOptionStringMarksArguments) {
+  add("none", 'a', ARG_NO);
+  add("flag", 'b', ARG_FLAG);
+  add("text", 'c', ARG_STRING);
+  add("maybe", 'd', ARG_INT).arg_optional = true;
+  add("odd", 'e', ARG_NO).arg_optional = true;
+  add("long-only", 0, ARG_STRING);
+  EXPECT_EQ(creator()->generate_getopt_string(), "abc:d::e:");
+}
+
+TEST_F(OptionHandling, LongOptionsTable) {
+  add("none", 'a', ARG_NO);
+  add("flag", 0, ARG_FLAG);
+  add("text", 't', ARG_STRING);
+  add("maybe", 0, ARG_DOUBLE).arg_optional = true;
+  auto gen = creator();
+  std::ostringstream out;
+  gen->generate_long_option_struct(out, 8);
+  EXPECT_EQ(out.str(),
+            "        { \"none\",\t0, NULL, 'a' },\n"
+            "        { \"flag\",\t0, NULL, 0 },\n"
+            "        { \"text\",\t1, NULL, 't' },\n"
+            "        { \"maybe\",\t2, NULL, 0 },\n");
+}
+
+TEST_F(OptionHandling, ShortCasesOfEachKind) {
+  add("verbose", 'v', ARG_FLAG, "be verbose");
+  argwright_option &level = add("level", 'l', ARG_STRING, "a level");
+  level.accepted_values = std::make_unique<AcceptedValues>();
+  level.accepted_values->insert("low");
+  level.accepted_values->insert("high");
+  level.default_value = "low";
+  level.mode_name = "fast mode";
+  add("count", 'c', ARG_NO, "count");
+  add_multiple("item", 'i', ARG_INT).group_name = "g";
+  add_multiple("tick", 't', ARG_NO);
+
+  const std::string expected =
+      indented(8, {"case 'v':\t/* be verbose.  */",
+                   "",
+                   "",
+                   "  if (update_arg((void *)&(args_info->verbose_flag), 0, "
+                   "&(args_info->verbose_given),",
+                   "      &(local_args_info.verbose_given), optarg, 0, 0, "
+                   "ARG_FLAG,",
+                   "      check_ambiguity, override, 1, 0, \"verbose\", 'v',",
+                   "      additional_error))",
+                   "    goto failure;",
+                   "",
+                   "  break;"}) +
+      "\n" +
+      indented(8, {"case 'l':\t/* a level.  */",
+                   "  args_info->fast_mode_mode_counter += 1;",
+                   "",
+                   "",
+                   "  if (update_arg( (void *)&(args_info->level_arg), ",
+                   "       &(args_info->level_orig), &(args_info->level_given),",
+                   "      &(local_args_info.level_given), optarg, "
+                   "cmdline_parser_level_values, \"low\", ARG_STRING,",
+                   "      check_ambiguity, override, 0, 0,",
+                   "      \"level\", 'l',",
+                   "      additional_error))",
+                   "    goto failure;",
+                   "",
+                   "  break;"}) +
+      "\n" +
+      indented(8, {"case 'c':\t/* count.  */",
+                   "",
+                   "",
+                   "  if (update_arg( 0 , ",
+                   "       0 , &(args_info->count_given),",
+                   "      &(local_args_info.count_given), optarg, 0, 0, ARG_NO,",
+                   "      check_ambiguity, override, 0, 0,",
+                   "      \"count\", 'c',",
+                   "      additional_error))",
+                   "    goto failure;",
+                   "",
+                   "  break;"}) +
+      "\n" +
+      indented(8, {"case 'i':\t/* some option.  */",
+                   "",
+                   "  if (update_multiple_arg_temp(&item_list, ",
+                   "      &(local_args_info.item_given), optarg, 0, 0, ARG_INT,",
+                   "      \"item\", 'i',",
+                   "      additional_error))",
+                   "    goto failure;",
+                   "  if (!args_info->item_group)",
+                   "    {",
+                   "      args_info->item_group = 1;",
+                   "      args_info->g_group_counter += 1;",
+                   "    }",
+                   "",
+                   "  break;"}) +
+      "\n" +
+      indented(8, {"case 't':\t/* some option.  */",
+                   "",
+                   "  local_args_info.tick_given++;",
+                   "",
+                   "  break;"}) +
+      "\n";
+  EXPECT_EQ(short_cases(), expected);
+  EXPECT_TRUE(question_mark_);
+}
+
+TEST_F(OptionHandling, QuestionMarkOptionKeepsUnknownOptionsFailing) {
+  add("query", '?', ARG_NO, "ask");
+  const std::string expected =
+      indented(2, {"case '?':\t/* ask.  */",
+                   "",
+                   "  if (optopt) /* '?' represents an unrecognized option */",
+                   "    goto failure;",
+                   "",
+                   "",
+                   "  if (update_arg( 0 , ",
+                   "       0 , &(args_info->query_given),",
+                   "      &(local_args_info.query_given), optarg, 0, 0, ARG_NO,",
+                   "      check_ambiguity, override, 0, 0,",
+                   "      \"query\", '?',",
+                   "      additional_error))",
+                   "    goto failure;",
+                   "",
+                   "  break;"}) +
+      "\n";
+  EXPECT_EQ(short_cases({}, 2), expected);
+  EXPECT_FALSE(question_mark_);
+  // The long-only pass must not turn the frame's own case back on.
+  auto gen = creator();
+  std::ostringstream out;
+  gen->generate_handle_option(out, 8);
+  gen->generate_handle_no_short_option(out, 10);
+  EXPECT_FALSE(gen->handle_question_mark);
+}
+
+TEST_F(OptionHandling, LongOnlyOptionsFormOneChain) {
+  argwright_option &first = add("alpha", 0, ARG_INT, "first");
+  first.group_name = "my grp";
+  argwright_option &second = add("beta", 0, ARG_NO, "second");
+  second.group_name = "my grp";
+  add("gamma", 'g', ARG_NO);  // not part of the chain
+
+  auto group_test = [](const std::string &head) {
+    return std::vector<std::string>{
+        head,
+        "{",
+        "",
+        "  if (args_info->my_grp_group_counter && override)",
+        "    reset_group_my_grp (args_info);",
+        "  args_info->my_grp_group_counter += 1;",
+        ""};
+  };
+  std::vector<std::string> lines = {"/* first.  */"};
+  for (const std::string &line : group_test(
+           "if (strcmp (long_options[option_index].name, \"alpha\") == 0)"))
+    lines.push_back(line);
+  for (const char *line :
+       {"  if (update_arg( (void *)&(args_info->alpha_arg), ",
+        "       &(args_info->alpha_orig), &(args_info->alpha_given),",
+        "      &(local_args_info.alpha_given), optarg, 0, 0, ARG_INT,",
+        "      check_ambiguity, override, 0, 0,", "      \"alpha\", '-',",
+        "      additional_error))", "    goto failure;", "", "}",
+        "/* second.  */"})
+    lines.push_back(line);
+  for (const std::string &line : group_test(
+           "else if (strcmp (long_options[option_index].name, \"beta\") == 0)"))
+    lines.push_back(line);
+  for (const char *line :
+       {"  if (update_arg( 0 , ", "       0 , &(args_info->beta_given),",
+        "      &(local_args_info.beta_given), optarg, 0, 0, ARG_NO,",
+        "      check_ambiguity, override, 0, 0,", "      \"beta\", '-',",
+        "      additional_error))", "    goto failure;", "", "}", "",
+        "break;"})
+    lines.push_back(line);
+  EXPECT_EQ(long_only_cases(), indented(10, lines) + "\n");
+}
+
+TEST_F(OptionHandling, NoLongOnlyOptionsWriteNothing) {
+  add("gamma", 'g', ARG_NO);
+  EXPECT_EQ(long_only_cases(), "");
+}
+
+TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
+  add("help", 'h', ARG_NO, "Print help and exit");
+  add("detailed-help", 0, ARG_NO, "details");
+  add("full-help", 0, ARG_NO, "full");
+  add("version", 'V', ARG_NO, "Print version and exit");
+  EXPECT_EQ(short_cases(),
+            indented(8, {"case 'h':\t/* Print help and exit.  */",
+                         "  cmdline_parser_print_help ();",
+                         "  cmdline_parser_free (&local_args_info);",
+                         "  exit (EXIT_SUCCESS);"}) +
+                "\n\n" +
+                indented(8, {"case 'V':\t/* Print version and exit.  */",
+                             "  cmdline_parser_print_version ();",
+                             "  cmdline_parser_free (&local_args_info);",
+                             "  exit (EXIT_SUCCESS);"}) +
+                "\n\n");
+  // Both tests exit; the closing break keeps the case from falling into
+  // the next label.
+  EXPECT_EQ(
+      long_only_cases(),
+      indented(10, {"if (strcmp (long_options[option_index].name, "
+                    "\"detailed-help\") == 0) {",
+                    "  cmdline_parser_print_detailed_help ();",
+                    "  cmdline_parser_free (&local_args_info);",
+                    "  exit (EXIT_SUCCESS);", "}"}) +
+          "\n\n" +
+          indented(10, {"if (strcmp (long_options[option_index].name, "
+                        "\"full-help\") == 0) {",
+                        "  cmdline_parser_print_full_help ();",
+                        "  cmdline_parser_free (&local_args_info);",
+                        "  exit (EXIT_SUCCESS);", "}"}) +
+          "\n\n\n" + indented(10, {"break;"}) + "\n");
+}
+
+TEST_F(OptionHandling, HelpAndVersionLeftToTheCaller) {
+  add("help", 'h', ARG_NO, "ignored");
+  add("version", 'V', ARG_NO, "ignored");
+  add_multiple("name", 'n', ARG_STRING);
+  add_multiple("size", 's', ARG_INT);
+  Tool tool;
+  tool.no_handle_help = true;
+  tool.no_handle_version = true;
+  const std::string text = short_cases(tool);
+  // The parse returns at once, after releasing the lists collected so far.
+  const std::string help_case =
+      indented(8, {"case 'h':\t/* Print help and exit.  */",
+                   "",
+                   "",
+                   "  if (update_arg( 0 , ",
+                   "       0 , &(args_info->help_given),",
+                   "      &(local_args_info.help_given), optarg, 0, 0, ARG_NO,",
+                   "      check_ambiguity, override, 0, 0,",
+                   "      \"help\", 'h',",
+                   "      additional_error))",
+                   "    goto failure;",
+                   "  free_list (name_list, 1 );",
+                   "  free_list (size_list, 0 );",
+                   "  cmdline_parser_free (&local_args_info);",
+                   "  return 0;",
+                   "",
+                   "  break;"}) +
+      "\n";
+  EXPECT_EQ(text.substr(0, help_case.size()), help_case);
+  EXPECT_NE(text.find("case 'V':\t/* Print version and exit.  */"),
+            std::string::npos);
+  EXPECT_NE(text.find("      \"version\", 'V',\n"), std::string::npos);
+}
+
+TEST(HelpAndVersionFragments, EachForm) {
+  struct Case {
+    bool detailed, full, short_opt;
+    std::string expected;
+  } cases[] = {
+      {false, false, true,
+       "case 'h':\t/* Print help and exit.  */\n"
+       "    p_print_help ();\n    p_free (&local_args_info);\n"
+       "    exit (EXIT_SUCCESS);"},
+      {false, false, false,
+       "if (strcmp (long_options[option_index].name, \"help\") == 0) {\n"
+       "    p_print_help ();\n    p_free (&local_args_info);\n"
+       "    exit (EXIT_SUCCESS);\n  }"},
+      {false, true, false,
+       "if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
+       "    p_print_full_help ();\n    p_free (&local_args_info);\n"
+       "    exit (EXIT_SUCCESS);\n  }"},
+      {true, false, false,
+       "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) "
+       "{\n    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
+       "    exit (EXIT_SUCCESS);\n  }"},
+  };
+  for (const Case &c : cases) {
+    handle_help_gen_class help;
+    help.parser_name = "p";
+    help.detailed_help = c.detailed;
+    help.full_help = c.full;
+    help.short_opt = c.short_opt;
+    std::ostringstream out;
+    help.generate_handle_help(out, 2);
+    EXPECT_EQ(out.str(), c.expected);
+  }
+  for (bool short_opt : {true, false}) {
+    handle_version_gen_class version;
+    version.parser_name = "p";
+    version.short_opt = short_opt;
+    std::ostringstream out;
+    version.generate_handle_version(out, 2);
+    EXPECT_EQ(out.str(),
+              std::string(short_opt
+                              ? "case 'V':\t/* Print version and exit.  */\n"
+                              : "if (strcmp (long_options[option_index].name, "
+                                "\"version\") == 0) {\n") +
+                  "    p_print_version ();\n    p_free (&local_args_info);\n"
+                  "    exit (EXIT_SUCCESS);" +
+                  (short_opt ? "" : "\n  }"));
+  }
+}
+
+}  // namespace
