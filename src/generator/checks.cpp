@@ -80,9 +80,13 @@ void CmdlineParserCreator::generate_counter_init(std::ostream &stream,
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
                                                  unsigned indent) {
   for (const auto &group : argwright_groups) {
+    // Only single-occurrence options call the reset; a group of multiple
+    // options alone gets no function, which would be unused.
+    bool called = false;
     std::ostringstream body;
     for (const auto &opt : argwright_options) {
       if (opt->group_name != group.first) continue;
+      called = called || !opt->multiple;
       // The arrays of a multiple option are released for as many elements
       // as its counter says, so the counter is cleared after them.
       free_option(*opt, body, indent);
@@ -93,7 +97,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
       clear.generate_clear_given(body, 0);
     }
     std::string text = body.str();
-    if (text.empty()) continue;
+    if (!called) continue;
     // The template puts the group counter reset on the line after the body.
     if (text.back() == '\n') text.pop_back();
     reset_group_gen_class reset;

@@ -310,4 +310,13 @@ TEST_F(ChecksTest, ResetFunctionsReleaseThenClearTheGroupsOptions) {
             "\n");
 }
 
+// Only single-occurrence options call a reset function: a group made of
+// multiple options alone gets none (it would be an unused static function).
+TEST_F(ChecksTest, GroupOfMultipleOptionsOnlyHasNoResetFunction) {
+  argwright_groups["g"] = Group{"", false};
+  add_to_group("x", "g").multiple = true;
+  add_to_group("y", "g", ARG_FLOAT).multiple = true;
+  EXPECT_EQ(run(&CmdlineParserCreator::generate_reset_groups, 0), "");
+}
+
 }  // namespace

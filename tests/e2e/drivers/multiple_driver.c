@@ -49,6 +49,7 @@ print_fields (const struct argwright_args_info *info)
   PRINT_ARRAY (ld, "%Lg", (long double));
   PRINT_ARRAY (ll, "%lld", (long long));
   printf ("verbose given=%u\n", info->verbose_given);
+  PRINT_ARRAY (opt, "%Lg", (long double));
   printf ("single given=%u arg=%s\n", info->single_given, text (info->single_arg));
   printf ("-- dump --\n");
   cmdline_parser_dump (stdout, (struct argwright_args_info *) info);
