@@ -175,7 +175,8 @@ void show_help(const CmdlineParserCreator &creator) {
     output_formatted_string(creator.generate_purpose());
     std::cout << "\n";
   }
-  output_formatted_string("Usage: " + creator.generate_usage_string(false));
+  output_formatted_string("Usage: " + creator.generate_usage_string(false) +
+                          "\n");
   if (argwright_description) {
     output_formatted_string(creator.generate_description());
     std::cout << "\n";

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "frontend.h"
+
+namespace {
+
+std::string formatted(const std::string &text) {
+  std::ostringstream out;
+  output_formatted_string(text, out);
+  return out.str();
+}
+
+TEST(OutputFormattedString, TurnsEscapesIntoCharacters) {
+  struct Case {
+    const char *input;
+    const char *expected;
+  } cases[] = {
+      {"", "\n"},
+      {"plain", "plain\n"},
+      {"a\\nb", "a\nb\n"},
+      {"\\n\\n", "\n\n\n"},
+      {"say \\\"hi\\\"", "say \"hi\"\n"},
+      // Other escapes stay as written, and a lone final backslash too.
+      {"tab\\there", "tab\\there\n"},
+      {"end\\", "end\\\n"},
+      // The character after a kept backslash is read normally.
+      {"\\\\n", "\\\n\n"},
+      {"\\x\\n", "\\x\n\n"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(formatted(c.input), c.expected) << "input: " << c.input;
+}
+
+TEST(CommandLineText, EveryArgumentThenTheArgsString) {
+  const char *argv[] = {"argwright", "--input", "a b.awr", "-l"};
+  EXPECT_EQ(command_line_text(4, argv, std::nullopt),
+            "argwright --input a b.awr -l ");
+  EXPECT_EQ(command_line_text(4, argv, std::string("--no-help -S")),
+            "argwright --input a b.awr -l --no-help -S");
+  EXPECT_EQ(command_line_text(1, argv, std::string("")), "argwright ");
+}
+
+TEST(Notices, LegalNoticeHasSixLinesWithTheYears) {
+  std::ostringstream out;
+  print_copyright(out);
+  const std::string text = out.str();
+  EXPECT_EQ(text.rfind("Copyright (C) 2024-2025 ", 0), 0u);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
+  EXPECT_EQ(text.back(), '\n');
+}
+
+TEST(Notices, MaintainerNoticeFollowsAnEmptyLine) {
+  std::ostringstream out;
+  print_reportbugs(out);
+  const std::string text = out.str();
+  EXPECT_EQ(text.substr(0, 1), "\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+}  // namespace
