@@ -335,6 +335,15 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
       {"rich", kRichSpec, everything},
       {"rich unhandled", kRichSpec, unhandled},
       {"flags only", "option \"on\" o \"on\" flag on\n", {}},
+      {"hidden only", "option \"secret\" s \"s\" flag off hidden\n", {}},
+      // Only full-help under case 0, and the next label is the default
+      // branch: the case must not fall through.
+      {"question mark option",
+       "option \"query\" ? \"ask\" optional\n"
+       "option \"secret\" s \"s\" flag off hidden\n",
+       {}},
+      {"details only", "option \"n\" n \"n\" int optional details=\"d\"\n",
+       {}},
       {"string only", "option \"s\" s \"s\" string optional\n", {}},
       {"no options", "package \"empty\"\nversion \"0\"\n", {}},
       {"no options, help unhandled", "package \"empty\"\nversion \"0\"\n",
