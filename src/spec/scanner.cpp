@@ -341,8 +341,10 @@ bool scan_bounds(int &token) {
       return false;
     case '\n':
       // A bound cannot span lines; the break is counted like any other so
-      // that the syntax error names the line the scanner is on.
+      // that the syntax error names the line the scanner is on, and shows
+      // no token text (a printed line break would split the message).
       line_break();
+      set_yytext("");
       token = TK_INVALID;
       return true;
   }

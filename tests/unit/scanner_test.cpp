@@ -156,6 +156,7 @@ TEST_F(ScannerTest, LineBreakInsideBounds) {
   EXPECT_EQ(yylex(), '(');
   EXPECT_EQ(yylex(), TK_NUMBER);
   EXPECT_EQ(yylex(), TK_INVALID);
+  EXPECT_STREQ(yytext, "");
   EXPECT_EQ(argwright_count_line, 2);
   EXPECT_STREQ(linebuf, "-3)");
   EXPECT_EQ(tokenpos, 0);
