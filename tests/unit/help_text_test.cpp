@@ -614,6 +614,24 @@ TEST_F(HelpModel, HeadingAfterOnlyHiddenLinesStaysAlignedAndLiteral) {
   EXPECT_EQ(c->help_string_num, "4");
 }
 
+TEST_F(HelpModel, EntryMissingFromLargerListIsAssignedAsLiteral) {
+  // The heading is written at the hidden option, which has no section
+  // description; the plain list writes it at the next one, which has.
+  argwright_option &h = add("secret", 0, "s");
+  h.hidden = true;
+  h.section_name = "S";
+  argwright_option &open = add("open", 0, "o");
+  open.section_name = "S";
+  open.section_desc = "d";
+  auto c = creator();
+  EXPECT_EQ(hook_text(*c, &CmdlineParserCreator::generate_help_option_print),
+            "args_help[0] = args_full_help[0];\n"
+            "  args_help[1] = \"  d\";\n"
+            "  args_help[2] = args_full_help[2];\n"
+            "  args_help[3] = 0; \n  ");
+  EXPECT_EQ(c->help_string_num, "4");
+}
+
 // ------------------------------------------------------ help line indexes
 
 TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
