@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include <unistd.h>
@@ -76,7 +77,11 @@ class Input {
       data_.erase(0, pos_);
       pos_ = 0;
     }
-    return interactive_ ? read_char() : read_block();
+    try {
+      return interactive_ ? read_char() : read_block();
+    } catch (const std::bad_alloc &) {
+      fatal("out of dynamic memory in yy_get_next_buffer()");
+    }
   }
 
   bool read_char() {
@@ -185,6 +190,14 @@ bool started = false;
 
 ScanMode mode() { return modes.back(); }
 
+void enter(ScanMode m) {
+  try {
+    modes.push_back(m);
+  } catch (const std::bad_alloc &) {
+    fatal("out of memory expanding start-condition stack");
+  }
+}
+
 void set_yytext(std::string text) {
   match = std::move(text);
   yytext = &match[0];
@@ -265,13 +278,13 @@ bool scan_main(int &token) {
     case '(':
       accept(1);
       updateTokenInfo(1);
-      modes.push_back(ScanMode::Bounds);
+      enter(ScanMode::Bounds);
       token = c;
       return true;
     case '"':
       accept(1);
       updateTokenInfo(1);
-      modes.push_back(ScanMode::String);
+      enter(ScanMode::String);
       return false;
     case ' ':
       accept(input.run_of(' '));

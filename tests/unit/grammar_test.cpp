@@ -371,6 +371,30 @@ TEST_F(GrammarTest, BinaryGarbageIsASyntaxError) {
   }
 }
 
+// Random sequences of spec-language fragments reach the deeper states of
+// the parser: a failed parse always reports something, a successful one
+// never does.
+TEST_F(GrammarTest, RandomFragmentSequences) {
+  const std::string fragments[] = {
+      "package ", "option ", "groupoption ", "modeoption ", "defgroup ",
+      "defmode ", "section ", "sectiondesc", "groupdesc", "modedesc",
+      "text ", "args ", "purpose ", "\"a\" ", "\"b\\n\" ", "\"x\ny\" ",
+      "\"", "- ", "a ", "yes ", "no ", "flag ", "on ", "int ", "enum ",
+      "=", ",", "(", ")", "3", "-", "\n", "\t", "#c\n", "multiple ",
+      "values", "default", "group", "mode", "\\", "\r", "@",
+      std::string(1, '\0'), "\xff"};
+  const size_t count = sizeof fragments / sizeof fragments[0];
+  std::mt19937 random(7);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (unsigned i = random() % 40; i > 0; --i)
+      text += fragments[random() % count];
+    ParseRun run = parse_spec(text, "t.awr");
+    ASSERT_TRUE(run.result == 0 || run.result == 1) << text;
+    EXPECT_EQ(run.result == 0, run.errors.empty()) << text << run.errors;
+  }
+}
+
 TEST_F(GrammarTest, MegabyteLine) {
   std::string big(1 << 20, 'x');
   parse_ok("purpose \"" + big + "\" text \"" + big + "\"");

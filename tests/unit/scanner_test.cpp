@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -313,6 +317,28 @@ TEST(ScannerDeathTest, ReadErrorEndsTheRun) {
         yylex();
       },
       testing::ExitedWithCode(2), "^input in flex scanner failed\n$");
+}
+
+}  // namespace
+
+namespace {
+
+// From a terminal each line is scanned as soon as it has arrived; a block
+// read would wait for more input and the alarm would end the child.
+TEST(ScannerTerminalTest, ScansALineWithoutWaitingForMore) {
+  EXPECT_EXIT(
+      {
+        alarm(5);
+        int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+          std::exit(3);
+        FILE *terminal = std::fopen(ptsname(master), "r");
+        if (terminal == nullptr || write(master, "on\n", 3) != 3)
+          std::exit(3);
+        scanner_reset(terminal);
+        std::exit(yylex() == TK_ON ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
