@@ -241,6 +241,9 @@ class Parser {
     } else if (key == "stdout-contains" || key == "stderr-contains") {
       add_check(section, number, Check::CONTAINS, key.substr(0, 6), "",
                 plain_text(number, value));
+    } else if (key == "stdout-lacks" || key == "stderr-lacks") {
+      add_check(section, number, Check::LACKS, key.substr(0, 6), "",
+                plain_text(number, value));
     } else if (key == "stdout-lines" || key == "stderr-lines") {
       add_check(section, number, Check::LINES, key.substr(0, 6), "",
                 plain_text(number, value));
@@ -249,6 +252,9 @@ class Parser {
                 exact_text(number, value));
     } else if (key == "output-contains" && !argument.empty()) {
       add_check(section, number, Check::FILE_CONTAINS, "", argument,
+                plain_text(number, value));
+    } else if (key == "output-lacks" && !argument.empty()) {
+      add_check(section, number, Check::FILE_LACKS, "", argument,
                 plain_text(number, value));
     } else if (key == "output-exists") {
       add_check(section, number, Check::FILE_EXISTS, "", value, "");

@@ -24,9 +24,11 @@ struct Check {
   enum Kind {
     EXACT,          // the whole stream
     CONTAINS,       // a substring of the stream
+    LACKS,          // not a substring of the stream
     LINES,          // whole lines, in this order, others may come between
     FILE_EXACT,     // the whole content of a file
     FILE_CONTAINS,  // a substring of a file
+    FILE_LACKS,     // not a substring of a file
     FILE_EXISTS,
     FILE_MISSING
   };

@@ -254,6 +254,11 @@ class CaseRun {
                check.stream + " lacks \"" + check.text + "\"",
                "--- " + check.stream + " ---\n" + shown(stream));
         break;
+      case Check::LACKS:
+        expect(stream.find(check.text) == std::string::npos, check.line,
+               check.stream + " has \"" + check.text + "\"",
+               "--- " + check.stream + " ---\n" + shown(stream));
+        break;
       case Check::LINES:
         compare_lines(check, stream);
         break;
@@ -266,6 +271,11 @@ class CaseRun {
           expect(read_file(file).find(check.text) != std::string::npos,
                  check.line, check.path + " lacks \"" + check.text + "\"",
                  "");
+        break;
+      case Check::FILE_LACKS:
+        if (expect(fs::exists(file), check.line, check.path + " missing", ""))
+          expect(read_file(file).find(check.text) == std::string::npos,
+                 check.line, check.path + " has \"" + check.text + "\"", "");
         break;
       case Check::FILE_EXISTS:
         expect(fs::exists(file), check.line, check.path + " missing", "");
