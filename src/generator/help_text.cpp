@@ -20,6 +20,13 @@ constexpr unsigned kMaxDescColumn = 32;
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
+// Length of the run of line-break characters starting at pos.
+size_t breaks_at(const std::string &text, size_t pos) {
+  size_t end = pos;
+  while (end < text.size() && is_line_break(text[end])) ++end;
+  return end - pos;
+}
+
 std::string wrapped(unsigned from_column, unsigned second_indent,
                     const std::string &text) {
   std::string out;
@@ -83,7 +90,8 @@ std::string left_part(const argwright_option &opt) {
 }
 
 std::optional<std::string> default_or_flag(const argwright_option &opt) {
-  if (opt.arg_type == ARG_FLAG) return std::string(opt.flag_state ? "on" : "off");
+  if (opt.arg_type == ARG_FLAG)
+    return std::string(opt.flag_state ? "on" : "off");
   if (takes_argument(opt) && opt.default_value)
     return "`" + *opt.default_value + "'";
   return std::nullopt;
@@ -226,9 +234,7 @@ unsigned text_columns(const std::string &text) {
 }
 
 int not_newlines(const std::string &text, int &count) {
-  count = 0;
-  while (static_cast<size_t>(count) < text.size() && is_line_break(text[count]))
-    ++count;
+  count = static_cast<int>(breaks_at(text, 0));
   return count;
 }
 
@@ -241,10 +247,9 @@ void wrap_cstr(std::string &output, unsigned from_column,
   bool line_has_text = from_column > 0;
   size_t pos = 0;
   while (pos < input.size()) {
-    int breaks = 0;
-    if (not_newlines(input.substr(pos, input.size() - pos), breaks) > 0) {
-      for (int i = 0; i < breaks; ++i) output += "\\n";
-      pos += static_cast<size_t>(breaks);
+    if (const size_t breaks = breaks_at(input, pos)) {
+      for (size_t i = 0; i < breaks; ++i) output += "\\n";
+      pos += breaks;
       if (pos == input.size()) return;
       output += indent;
       column = static_cast<unsigned>(indent.size());
@@ -303,7 +308,8 @@ void generate_option_usage_string(const argwright_option &opt,
       stream << "-" << static_cast<char>(opt.short_name) << label << "|";
     stream << "--" << long_name(opt) << "=" << label;
   } else {
-    if (opt.short_name) stream << "-" << static_cast<char>(opt.short_name) << "|";
+    if (opt.short_name)
+      stream << "-" << static_cast<char>(opt.short_name) << "|";
     stream << "--" << long_name(opt);
   }
   if (!opt.required) stream << "]";
@@ -367,7 +373,8 @@ std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
     bool generate_hidden, bool generate_details) const {
   std::vector<std::string> texts;
-  for (HelpEntry &entry : generate_help_entries(generate_hidden, generate_details))
+  for (HelpEntry &entry :
+       generate_help_entries(generate_hidden, generate_details))
     texts.push_back(std::move(entry.text));
   return texts;
 }
