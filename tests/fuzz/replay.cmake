@@ -1,0 +1,16 @@
+# Replays every committed input of a target (seeds and regressions) once.
+#   cmake -DREPLAY=... -DCORPORA="seeds|regressions" -P replay.cmake
+string(REPLACE "|" ";" CORPORA "${CORPORA}")
+set(inputs "")
+foreach(dir IN LISTS CORPORA)
+  file(GLOB files ${dir}/*)
+  list(APPEND inputs ${files})
+endforeach()
+list(FILTER inputs EXCLUDE REGEX "/README[^/]*$")
+if(NOT inputs)
+  message(FATAL_ERROR "no inputs in ${CORPORA}")
+endif()
+execute_process(COMMAND ${REPLAY} ${inputs} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${REPLAY} failed (${result})")
+endif()

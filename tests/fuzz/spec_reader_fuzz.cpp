@@ -1,0 +1,129 @@
+// Fuzz target: arbitrary bytes as a spec file, through the same steps as a
+// run of the tool (parse, required defaults, dependencies, automatic
+// options, identifiers) and on to both generated files, written to memory.
+// The first byte also selects the tool switches of the run, so that the
+// optional parts of the generated source are reached as well.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "generator/creator.h"
+#include "model.h"
+#include "names.h"
+#include "registration.h"
+#include "spec/grammar.h"
+#include "spec/scanner.h"
+
+namespace {
+
+struct Switches {
+  bool conf_parser, string_parser, include_getopt, unamed_opts;
+  bool long_help, strict_hidden, no_help, no_version;
+
+  explicit Switches(uint8_t bits)
+      : conf_parser(bits & 1), string_parser(bits & 2),
+        include_getopt(bits & 4), unamed_opts(bits & 8),
+        long_help(bits & 16), strict_hidden(bits & 32), no_help(bits & 64),
+        no_version(bits & 128) {}
+};
+
+void add_automatic_option(const char *long_name, char short_name,
+                          const char *description) {
+  std::unique_ptr<argwright_option> opt;
+  if (argwright_create_option(opt, std::string(long_name), short_name,
+                              std::string(description), ARG_NO, 0, 0,
+                              std::nullopt, std::nullopt, std::nullopt,
+                              std::nullopt, nullptr, 0, 0) == RES_OK &&
+      opt)
+    argwright_options.insert(argwright_options.begin(), std::move(opt));
+}
+
+bool option_named(const char *long_name) {
+  for (const auto &opt : argwright_options)
+    if (opt->long_name && *opt->long_name == long_name) return true;
+  return false;
+}
+
+// The tool's automatic options, inserted in the tool's order.
+void add_automatic_options(const Switches &sw) {
+  int version = argwright_has_option("version", 'V');
+  if (version != 2 && !sw.no_version)
+    add_automatic_option("version", version == 3 ? '-' : 'V',
+                         "Print version and exit");
+  if (!sw.no_help && !sw.strict_hidden && has_hidden_options() &&
+      !option_named("full-help"))
+    add_automatic_option("full-help", '-',
+                         "Print help, including hidden options, and exit");
+  if (!sw.no_help && has_options_with_details(sw.strict_hidden) &&
+      !option_named("detailed-help"))
+    add_automatic_option(
+        "detailed-help", '-',
+        "Print help, including all details and hidden options, and exit");
+  int help = argwright_has_option("help", 'h');
+  if (help != 2 && !sw.no_help)
+    add_automatic_option("help", help == 3 ? '-' : 'h', "Print help and exit");
+}
+
+void attach_pending_text() {
+  if (!current_text || argwright_options.empty()) return;
+  OptText &after = argwright_options.back()->text_after;
+  after = after ? *after + *current_text : *current_text;
+  current_text.reset();
+}
+
+bool read_spec(const uint8_t *data, size_t size) {
+  std::vector<char> bytes(data, data + size);
+  FILE *in = size ? fmemopen(bytes.data(), size, "r")
+                  : std::fopen("/dev/null", "r");
+  if (!in) return false;
+  scanner_reset(in);
+  int result = yyparse();
+  std::fclose(in);
+  return result == 0;
+}
+
+void generate_into_memory(const Switches &sw, bool no_options) {
+  CmdlineParserCreator creator(
+      "cmdline_parser", "argwright_args_info",
+      sw.unamed_opts ? OptText("FILE") : std::nullopt, "cmdline", "h", "c",
+      sw.long_help, false, sw.no_help, false, sw.no_version, false,
+      sw.strict_hidden, sw.conf_parser, sw.string_parser, true,
+      sw.include_getopt, no_options, "argwright --fuzz ", "", "", "", "");
+  for (bool full : {false, true})
+    for (bool detailed : {false, true})
+      creator.generate_help_option_list(full, detailed);
+  if (argwright_options.empty()) return;
+  std::ostringstream header, source;
+  creator.generate_header(header, 0);
+  creator.usage_string = creator.generate_usage_string(true);
+  creator.getopt_string = creator.generate_getopt_string();
+  creator.generate_c_source(source, 0);
+}
+
+void run_tool_steps(const uint8_t *data, size_t size) {
+  const Switches sw(size ? data[0] : 0);
+  argwright_no_help_given = sw.no_help;
+  argwright_no_version_given = sw.no_version;
+  if (!read_spec(data, size)) return;
+  const bool no_options = argwright_options.empty();
+  set_default_required_properties();
+  if (!check_dependencies()) return;
+  current_section.reset();
+  add_automatic_options(sw);
+  attach_pending_text();
+  canonize_vars();
+  generate_into_memory(sw, no_options);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  argwright_free();
+  grammar_reset();
+  run_tool_steps(data, size);
+  argwright_free();
+  return 0;
+}
