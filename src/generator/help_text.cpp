@@ -3,6 +3,7 @@
 #include "generator/help_text.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "generator/c_text.h"
@@ -206,6 +207,15 @@ std::string usage_fragments(Select selected) {
   return fragments.str();
 }
 
+// A usage line: the package name followed by the option fragments.  Without
+// a package the generated source puts the package macro and a blank in
+// front of the text, so the fragments' own leading blank is dropped.
+std::string program_line(const std::string &fragments) {
+  if (argwright_package) return *argwright_package + fragments;
+  if (!fragments.empty() && fragments[0] == ' ') return fragments.substr(1);
+  return fragments;
+}
+
 // Two entries stand for the same thing: the same kind of entry of the same
 // option, or for section headings the same section.
 bool same_identity(const HelpEntry &a, const HelpEntry &b) {
@@ -333,27 +343,21 @@ std::string CmdlineParserCreator::generate_versiontext() const {
 std::string CmdlineParserCreator::generate_usage_string(bool) const {
   if (argwright_usage)
     return escape_unescaped_quotes(wrapped(0, 0, *argwright_usage));
-  const std::string package = argwright_package.value_or("");
-  std::string line = package;
-  if (long_help)
-    line += usage_fragments(
-        [](const argwright_option &opt) { return !opt.mode_name; });
-  else
-    line += " [OPTIONS]...";
+  auto in_no_mode = [](const argwright_option &opt) { return !opt.mode_name; };
+  std::string line = long_help ? usage_fragments(in_no_mode) : " [OPTIONS]...";
   if (unamed_options) line += " [" + *unamed_options + "]...";
   // "Usage: " and "  or : " both take the first 7 columns.
-  std::string usage = wrapped(7, 2, line);
-  if (long_help) {
-    ModeOptMap modes;
-    for (const auto &opt : argwright_options)
-      if (opt->mode_name) modes[*opt->mode_name].push_back(opt.get());
-    for (const auto &mode : modes) {
-      usage += "\\n  or : ";
-      wrap_cstr(usage, 7, 2,
-                package + usage_fragments([&mode](const argwright_option &o) {
-                  return o.mode_name == mode.first;
-                }));
-    }
+  std::string usage = wrapped(7, 2, program_line(line));
+  if (!long_help) return escape_unescaped_quotes(usage);
+  std::set<std::string> modes;
+  for (const auto &opt : argwright_options)
+    if (opt->mode_name) modes.insert(*opt->mode_name);
+  for (const std::string &mode : modes) {
+    usage += "\\n  or : ";
+    wrap_cstr(usage, 7, 2,
+              program_line(usage_fragments([&mode](const argwright_option &o) {
+                return o.mode_name == mode;
+              })));
   }
   return escape_unescaped_quotes(usage);
 }

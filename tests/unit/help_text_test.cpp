@@ -464,8 +464,15 @@ TEST_F(HelpModel, UsageWithoutLongHelp) {
   s.unamed = "FILES";
   EXPECT_EQ(creator(s)->generate_usage_string(),
             "prog [OPTIONS]... [FILES]...");
+  // Without a package the source writes the package macro and a blank
+  // before this text.
   argwright_package.reset();
-  EXPECT_EQ(creator()->generate_usage_string(), " [OPTIONS]...");
+  EXPECT_EQ(creator()->generate_usage_string(), "[OPTIONS]...");
+  s.long_help = true;
+  argwright_options.back()->mode_name = "m";
+  add("beta", 'b', "b");
+  EXPECT_EQ(creator(s)->generate_usage_string(),
+            "[-b|--beta] [FILES]...\\n  or : [-a|--alpha]");
 }
 
 TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
