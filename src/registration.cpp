@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "names.h"
@@ -179,19 +180,65 @@ bool names_present(const OptText &long_name, const OptText &description) {
   return long_name && !long_name->empty() && description;
 }
 
+// Where each long name and short letter first occurs in the option list,
+// so that registering n options takes linear time.  Options are appended
+// by registration; the run sequence also inserts at the front, which the
+// index notices (the first option changed) and answers by rebuilding.
+class OptionIndex {
+ public:
+  void sync() {
+    const argwright_option *front =
+        argwright_options.empty() ? nullptr : argwright_options.front().get();
+    if (front != front_ || indexed_ > argwright_options.size()) {
+      by_long_.clear();
+      by_short_.clear();
+      indexed_ = 0;
+      front_ = front;
+    }
+    for (; indexed_ < argwright_options.size(); ++indexed_) {
+      const argwright_option &opt = *argwright_options[indexed_];
+      if (opt.long_name) by_long_.emplace(*opt.long_name, indexed_);
+      if (opt.short_name != 0) by_short_.emplace(opt.short_name, indexed_);
+    }
+  }
+
+  // Position of the first option with that long name (or letter), or npos.
+  size_t long_position(const OptText &name) const {
+    if (!name) return npos;
+    auto it = by_long_.find(*name);
+    return it == by_long_.end() ? npos : it->second;
+  }
+  size_t short_position(char letter) const {
+    if (letter == 0) return npos;
+    auto it = by_short_.find(static_cast<signed char>(letter));
+    return it == by_short_.end() ? npos : it->second;
+  }
+
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+ private:
+  const argwright_option *front_ = nullptr;
+  size_t indexed_ = 0;
+  std::unordered_map<std::string, size_t> by_long_;
+  std::unordered_map<signed char, size_t> by_short_;
+};
+
+OptionIndex option_index;
+
 bool has_long_name(const std::string &name) {
-  for (const auto &opt : argwright_options)
-    if (opt->long_name == name) return true;
-  return false;
+  option_index.sync();
+  return option_index.long_position(name) != OptionIndex::npos;
 }
 
+// The first option in list order that matches decides; for one option a
+// long-name match is reported before a short-letter match.
 int find_clash(const OptText &long_name, char short_name) {
-  for (const auto &opt : argwright_options) {
-    if (long_name && opt->long_name == long_name) return RES_REQ_LONG_OPTION;
-    if (short_name != 0 && opt->short_name == short_name)
-      return RES_REQ_SHORT_OPTION;
-  }
-  return RES_OK;
+  option_index.sync();
+  size_t by_long = option_index.long_position(long_name);
+  size_t by_short = option_index.short_position(short_name);
+  if (by_long == OptionIndex::npos && by_short == OptionIndex::npos)
+    return RES_OK;
+  return by_long <= by_short ? RES_REQ_LONG_OPTION : RES_REQ_SHORT_OPTION;
 }
 
 }  // namespace
