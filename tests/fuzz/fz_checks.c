@@ -10,8 +10,9 @@
 
 void fz_require(int condition, const char *message) {
   if (condition) return;
-  fprintf(stderr, "fuzz check failed: %s\n", message);
-  fflush(stderr);
+  /* Standard output: the fuzz runs close standard error. */
+  printf("fuzz check failed: %s\n", message);
+  fflush(stdout);
   abort();
 }
 
