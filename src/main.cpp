@@ -228,7 +228,7 @@ int run(int argc, char **argv) {
   current_section.reset();
   add_automatic_options();
   attach_pending_text();
-  canonize_vars();
+  if (canonize_vars() != 0) return release_and_fail();
   apply_package_overrides();
 
   const std::string command_line = command_line_text(argc, argv, current_args);

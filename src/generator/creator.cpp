@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "generator/c_text.h"
@@ -31,6 +32,42 @@ std::string output_path(const std::string &specific, const std::string &common,
   if (!specific.empty()) return specific + "/" + file;
   if (!common.empty()) return common + "/" + file;
   return file;
+}
+
+// Whether an option is answered by the parser's own help or version code
+// (and so never stores anything through update_arg).
+bool handled_automatically(const argwright_option &opt, bool no_help,
+                           bool no_handle_help, bool no_version,
+                           bool no_handle_version) {
+  const std::string &name = *opt.long_name;
+  bool help_like =
+      name == "help" || name == "full-help" || name == "detailed-help";
+  if (help_like && !no_help) return !no_handle_help;
+  if (name == "version" && !no_version) return !no_handle_version;
+  return false;
+}
+
+// update_arg stores single options and each value of a typed multiple
+// option; a parser without such options must not carry it unused.
+bool some_option_calls_update_arg(bool no_help, bool no_handle_help,
+                                  bool no_version, bool no_handle_version) {
+  for (const auto &opt : argwright_options) {
+    if (opt->multiple) {
+      if (opt->arg_type != ARG_NO) return true;
+    } else if (!handled_automatically(*opt, no_help, no_handle_help,
+                                      no_version, no_handle_version)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// check_modes is called once per pair of modes that have options.
+bool modes_can_conflict() {
+  std::set<std::string> modes;
+  for (const auto &opt : argwright_options)
+    if (opt->mode_name) modes.insert(*opt->mode_name);
+  return modes.size() >= 2;
 }
 
 }  // namespace
@@ -108,7 +145,13 @@ CmdlineParserCreator::CmdlineParserCreator(
   description = generate_description();
   versiontext = generate_versiontext();
 
-  omit_update_arg = no_options && !no_handle_help && !no_handle_version;
+  // Without any declared option (help and version handled here) nothing
+  // calls update_arg; the same holds whenever every option is handled
+  // without it.
+  omit_update_arg =
+      (no_options && !no_handle_help && !no_handle_version) ||
+      !some_option_calls_update_arg(no_help, no_handle_help, no_version,
+                                    no_handle_version);
   c_source_gen_class::conf_parser = conf_parser_;
   c_source_gen_class::string_parser = string_parser_;
   include_getopt = include_getopt_;
@@ -121,7 +164,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   handle_unnamed = unamed_options.has_value();
   c_source_gen_class::has_details = details;
   c_source_gen_class::has_hidden = hidden;
-  has_modes = has_options_with_mode();
+  has_modes = has_options_with_mode() && modes_can_conflict();
   has_typed_options = has_options_with_type();
   multiple_options = has_multiple_options();
   multiple_options_all_string = has_multiple_options_all_string();
