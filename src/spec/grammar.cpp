@@ -83,6 +83,10 @@ int Parser::peek() {
     lookahead_.value.text = std::move(yylval.text);
     lookahead_.line = yylloc.first_line;
     have_lookahead_ = true;
+    // A NUL byte would end up raw inside the generated C text.
+    if (lookahead_.code == TK_STRING &&
+        lookahead_.value.text.find('\0') != std::string::npos)
+      fail("NUL character in string");
   }
   return lookahead_.code;
 }

@@ -352,8 +352,11 @@ TEST_F(GrammarTest, TextGoesBeforeTheNextOptionOrAfterTheLastPlainOne) {
 }
 
 TEST_F(GrammarTest, NulBytes) {
-  parse_ok(std::string("package \"a\0b\"", 13));
-  EXPECT_EQ(argwright_package, std::string("a\0b", 3));
+  ParseRun in_string =
+      parse_spec(std::string("package \"a\0b\"", 13), "t.awr");
+  EXPECT_EQ(in_string.result, 1);
+  EXPECT_EQ(in_string.errors, "t.awr:1: NUL character in string \"\n");
+  EXPECT_FALSE(argwright_package.has_value());
 
   ParseRun run = parse_spec(std::string("package \"p\"\n\0", 13), "t.awr");
   EXPECT_EQ(run.result, 1);
