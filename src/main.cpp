@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "cmdline.h"
 #include "frontend.h"
 #include "generator/creator.h"
@@ -56,10 +58,17 @@ void note_help_and_version_switches() {
   argwright_no_version_given = args_info.no_version_given != 0;
 }
 
+// A directory opens for reading but cannot be read as a spec file.
+bool stdin_is_directory() {
+  struct stat status;
+  return fstat(fileno(stdin), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 bool open_input() {
   if (!args_info.input_given) return true;
   argwright_input_filename = std::string(args_info.input_arg);
-  if (std::freopen(args_info.input_arg, "r", stdin)) return true;
+  if (std::freopen(args_info.input_arg, "r", stdin) && !stdin_is_directory())
+    return true;
   std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
   return false;
 }
