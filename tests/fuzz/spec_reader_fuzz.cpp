@@ -114,7 +114,7 @@ void run_tool_steps(const uint8_t *data, size_t size) {
   current_section.reset();
   add_automatic_options(sw);
   attach_pending_text();
-  canonize_vars();
+  if (canonize_vars() != 0) return;
   generate_into_memory(sw, no_options);
 }
 
