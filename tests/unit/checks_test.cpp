@@ -1,70 +1,29 @@
 // Counter fields, group resets and the group, mode, required and dependency
 // checks that the generator writes.
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "generator/creator.h"
-#include "model.h"
+#include "model_fixture.h"
 
 namespace {
 
-class ChecksTest : public ::testing::Test {
+class ChecksTest : public ModelTest {
  protected:
-  void SetUp() override { clear_model(); }
-  void TearDown() override { clear_model(); }
-
-  static void clear_model() {
-    argwright_options.clear();
-    argwright_groups.clear();
-    argwright_modes.clear();
-  }
-
-  argwright_option &add(const std::string &long_name, char short_name,
-                        int type = ARG_NO) {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = long_name;
-    opt->short_name = static_cast<signed char>(short_name);
-    opt->description = "some option";
-    opt->arg_type = type;
-    opt->required = 0;
-    std::string var = long_name;
-    for (char &c : var)
-      if (c == '-') c = '_';
-    opt->arg_var = var;
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
-  }
-
-  argwright_option &add_to_group(const std::string &long_name,
-                                 const std::string &group, int type = ARG_NO) {
-    argwright_option &opt = add(long_name, 0, type);
+  static argwright_option &add_to_group(const std::string &long_name,
+                                        const std::string &group,
+                                        int type = ARG_NO) {
+    argwright_option &opt = add_option(long_name, 0, type);
     opt.group_name = group;
     return opt;
   }
 
-  argwright_option &add_to_mode(const std::string &long_name,
-                                const std::string &mode) {
-    argwright_option &opt = add(long_name, 0);
+  static argwright_option &add_to_mode(const std::string &long_name,
+                                       const std::string &mode) {
+    argwright_option &opt = add_option(long_name);
     opt.mode_name = mode;
     return opt;
-  }
-
-  static std::unique_ptr<CmdlineParserCreator> creator() {
-    return std::make_unique<CmdlineParserCreator>(
-        "cmdline_parser", "args_struct", std::nullopt, "cmdline", "h", "c",
-        false, false, false, false, false, false, false, false, false, true,
-        false, false, "argwright", "", "", "", "");
-  }
-
-  template <typename Hook>
-  static std::string run(Hook hook, unsigned indent) {
-    auto gen = creator();
-    std::ostringstream out;
-    ((*gen).*hook)(out, indent);
-    return out.str();
   }
 };
 
@@ -83,7 +42,7 @@ TEST_F(ChecksTest, CountersFollowNameOrderWithCanonizedNames) {
             "  int z_mode_mode_counter; /**< @brief Counter for mode z_mode "
             "*/\n");
 
-  auto gen = creator();
+  auto gen = make_creator();
   std::ostringstream groups, modes;
   gen->generate_counter_init(groups, 2, true);
   gen->generate_counter_init(modes, 4, false);
@@ -96,17 +55,17 @@ TEST_F(ChecksTest, CountersFollowNameOrderWithCanonizedNames) {
 }
 
 TEST_F(ChecksTest, NoGroupsOrModesWriteNothing) {
-  add("plain", 'p');
-  auto gen = creator();
-  using Hook = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
-  const Hook hooks[] = {&CmdlineParserCreator::generate_group_counters,
-                        &CmdlineParserCreator::generate_mode_counters,
-                        &CmdlineParserCreator::generate_reset_groups,
-                        &CmdlineParserCreator::generate_handle_group,
-                        &CmdlineParserCreator::generate_check_modes,
-                        &CmdlineParserCreator::generate_handle_required,
-                        &CmdlineParserCreator::generate_handle_dependencies};
-  for (Hook hook : hooks) EXPECT_EQ(run(hook, 2), "");
+  add_option("plain", 'p');
+  auto gen = make_creator();
+  const CreatorHook hooks[] = {
+      &CmdlineParserCreator::generate_group_counters,
+      &CmdlineParserCreator::generate_mode_counters,
+      &CmdlineParserCreator::generate_reset_groups,
+      &CmdlineParserCreator::generate_handle_group,
+      &CmdlineParserCreator::generate_check_modes,
+      &CmdlineParserCreator::generate_handle_required,
+      &CmdlineParserCreator::generate_handle_dependencies};
+  for (CreatorHook hook : hooks) EXPECT_EQ(run(hook, 2), "");
   std::ostringstream init;
   gen->generate_counter_init(init, 2, true);
   gen->generate_counter_init(init, 2, false);
@@ -136,14 +95,14 @@ TEST_F(ChecksTest, GroupChecksAfterParsingNameTheGroupAsDeclared) {
 
 TEST_F(ChecksTest, RequiredAndBoundsChecksInOptionOrder) {
   argwright_modes["run mode"] = Mode{""};
-  argwright_option &name = add("name", 'n', ARG_STRING);
+  argwright_option &name = add_option("name", 'n', ARG_STRING);
   name.required = 1;
   name.mode_name = "run mode";
-  argwright_option &item = add("item", 0, ARG_INT);
+  argwright_option &item = add_option("item", 0, ARG_INT);
   item.multiple = true;
   item.required = 1;
-  add("quiet", 'q');  // neither required nor multiple: no check
-  argwright_option &verbose = add("verbose", 'v');
+  add_option("quiet", 'q');  // neither required nor multiple: no check
+  argwright_option &verbose = add_option("verbose", 'v');
   verbose.multiple = true;  // counted only, bounds still checked
 
   EXPECT_EQ(
@@ -199,9 +158,9 @@ TEST_F(ChecksTest, RequiredGroupsAreDemandedAfterTheOptionChecks) {
 }
 
 TEST_F(ChecksTest, DependencyChecks) {
-  add("out-file", 'o', ARG_STRING);
-  add("append", 'a').depends_on = "out-file";
-  add("force", 0).depends_on = "out-file";
+  add_option("out-file", 'o', ARG_STRING);
+  add_option("append", 'a').depends_on = "out-file";
+  add_option("force", 0).depends_on = "out-file";
 
   EXPECT_EQ(
       run(&CmdlineParserCreator::generate_handle_dependencies, 2),
@@ -225,10 +184,10 @@ TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
   argwright_modes["empty"] = Mode{""};
   argwright_modes["m"] = Mode{""};
   argwright_option &first = add_to_mode("first-opt", "m");
-  add("other", 'o');
+  add_option("other", 'o');
   argwright_option &second = add_to_mode("second", "m");
 
-  auto gen = creator();
+  auto gen = make_creator();
   const auto &map = gen->getModeOptionMap();
   ASSERT_EQ(map.size(), 1u);
   ASSERT_EQ(map.count("m"), 1u);
@@ -288,7 +247,7 @@ TEST_F(ChecksTest, ResetFunctionsReleaseThenClearTheGroupsOptions) {
   argwright_groups["out put"] = Group{"", false};
   argwright_groups["empty"] = Group{"", false};
   add_to_group("to-file", "out put", ARG_STRING);
-  add("unrelated", 'u', ARG_STRING);
+  add_option("unrelated", 'u', ARG_STRING);
   add_to_group("count", "out put", ARG_INT).multiple = true;
 
   EXPECT_EQ(run(&CmdlineParserCreator::generate_reset_groups, 0),

@@ -3,80 +3,40 @@
 // accept it.
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "generator/creator.h"
-#include "model.h"
+#include "model_fixture.h"
 
 namespace {
 
-// The tool options that change the header.
-  struct Tool {
-    bool conf_parser = false;
-    bool string_parser = false;
-    bool gen_version = true;
-    std::optional<std::string> unnamed;
-  };
-
-class HeaderTest : public ::testing::Test {
- protected:
-  void SetUp() override { clear_model(); }
-  void TearDown() override { clear_model(); }
-
-  static void clear_model() {
-    argwright_options.clear();
-    argwright_groups.clear();
-    argwright_modes.clear();
-    argwright_package.reset();
-    argwright_version.reset();
+// The names this file's headers are generated with.
+struct Tool : CreatorSettings {
+  Tool() {
+    function_name = "my-parser";
+    struct_name = "my_args";
+    filename = "out/cmd";
   }
+};
 
+class HeaderTest : public ModelTest {
+ protected:
   static argwright_option &add(const std::string &long_name, int type,
                                const std::string &desc = "some option") {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = long_name;
-    opt->description = desc;
-    opt->arg_type = type;
-    opt->required = 0;
-    std::string var = long_name;
-    for (char &c : var)
-      if (c == '-' || c == '.') c = '_';
-    opt->arg_var = var;
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
+    return add_option(long_name, 0, type, desc);
   }
 
-  static void set_values(argwright_option &opt,
-                         const std::vector<std::string> &values) {
-    opt.accepted_values = std::make_unique<AcceptedValues>();
-    for (const std::string &value : values) opt.accepted_values->insert(value);
-  }
-
-  static std::unique_ptr<CmdlineParserCreator> creator(const Tool &tool = {}) {
-    return std::make_unique<CmdlineParserCreator>(
-        "my-parser", "my_args", tool.unnamed, "out/cmd", "h", "c", false,
-        false, false, false, false, false, false, tool.conf_parser,
-        tool.string_parser, tool.gen_version, false, false, "argwright", "",
-        "", "", "");
-  }
-
-  template <typename Hook>
-  static std::string run(Hook hook, unsigned indent, const Tool &tool = {}) {
-    auto gen = creator(tool);
-    std::ostringstream out;
-    ((*gen).*hook)(out, indent);
-    return out.str();
+  static std::string run(CreatorHook hook, unsigned indent,
+                         const Tool &tool = {}) {
+    return hook_output(*make_creator(tool), hook, indent);
   }
 
   static std::string header(const Tool &tool = {}) {
-    auto gen = creator(tool);
     std::ostringstream out;
-    gen->generate_header(out, 0);
+    make_creator(tool)->generate_header(out, 0);
     return out.str();
   }
 
@@ -170,7 +130,7 @@ TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    clear_model();
+    argwright_free();
     argwright_option &opt = add("x", c.type, "Desc");
     if (c.type == ARG_ENUM) set_values(opt, {"a", "b"});
     if (c.default_value) opt.default_value = c.default_value;
@@ -212,7 +172,7 @@ TEST_F(HeaderTest, CountersInDeclarationOrder) {
 TEST_F(HeaderTest, UnnamedArgumentFieldsEndTheCounters) {
   add("help", ARG_NO);
   Tool tool;
-  tool.unnamed = "FILES";
+  tool.unamed = "FILES";
   EXPECT_EQ(run(&CmdlineParserCreator::generate_option_given, 2, tool),
             "unsigned int help_given ;\t/**< @brief Whether help was given.  "
             "*/\n  "
@@ -395,7 +355,7 @@ TEST_F(HeaderTest, CompilesCleanlyAsCAndCxx) {
   argwright_modes["m"] = Mode{""};
   Tool tool;
   tool.conf_parser = tool.string_parser = true;
-  tool.unnamed = "FILES";
+  tool.unamed = "FILES";
 
   const std::string dir = ::testing::TempDir();
   const std::string path = dir + "/header_test_cmd.h";

@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/creator.h"
 #include "generator/help_text.h"
-#include "model.h"
-#include "registration.h"
+#include "model_fixture.h"
 
 namespace {
 
@@ -138,30 +136,16 @@ TEST(HelpDescPrint, WrapsFromDescriptionColumnWithTwoMoreBlanks) {
 
 // ------------------------------------------------------------ model fixture
 
-struct Settings {
-  bool long_help = false;
-  bool strict_hidden = false;
-  std::optional<std::string> unamed;
-  std::string show_required;
+struct Settings : CreatorSettings {
+  Settings() { struct_name = "args"; }
 };
 
-class HelpModel : public ::testing::Test {
+class HelpModel : public ModelTest {
  protected:
-  void SetUp() override { argwright_free(); }
-  void TearDown() override { argwright_free(); }
-
   static argwright_option &add(const std::string &long_name, char short_name,
                                const std::string &description,
                                int type = ARG_NO) {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = long_name;
-    opt->short_name = static_cast<signed char>(short_name);
-    opt->description = description;
-    opt->arg_type = type;
-    opt->required = 0;
-    if (type == ARG_FLAG) opt->flag_state = 0;
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
+    return add_option(long_name, short_name, type, description);
   }
 
   // An option whose left part and gap are 32 columns wide, so that
@@ -175,11 +159,9 @@ class HelpModel : public ::testing::Test {
 
   static std::unique_ptr<CmdlineParserCreator> creator(
       const Settings &s = Settings()) {
-    return std::make_unique<CmdlineParserCreator>(
-        "cmdline_parser", "args", s.unamed, "cmdline", "h", "c", s.long_help,
-        false, false, false, false, false, s.strict_hidden, false, false,
-        true, false, argwright_options.empty(), "argwright", "", "", "",
-        s.show_required);
+    Settings settings = s;
+    settings.no_options = argwright_options.empty();
+    return make_creator(settings);
   }
 
   static std::vector<std::string> help(bool hidden, bool details,
@@ -270,9 +252,7 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        'g', "  -g, --opt                     the thing  (default=off)"},
       {"enum with values and default",
        [](argwright_option &o) {
-         o.accepted_values = std::make_unique<AcceptedValues>();
-         o.accepted_values->insert("a");
-         o.accepted_values->insert("b");
+         set_values(o, {"a", "b"});
          o.default_value = "a";
        },
        ARG_ENUM, 'e',
@@ -280,10 +260,7 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        "values=\\\"a\\\", \\\"b\\\"\\n" +
            blanks(34) + "default=`a')"},
       {"values without default",
-       [](argwright_option &o) {
-         o.accepted_values = std::make_unique<AcceptedValues>();
-         o.accepted_values->insert("x");
-       },
+       [](argwright_option &o) { set_values(o, {"x"}); },
        ARG_STRING, 0,
        "      --opt=STRING              the thing  (possible "
        "values=\\\"x\\\")"},
@@ -549,12 +526,8 @@ TEST_F(HelpModel, ProgramTextsAreWrappedAndEscaped) {
 
 // ------------------------------------------------------------ help arrays
 
-std::string hook_text(CmdlineParserCreator &c,
-                      void (CmdlineParserCreator::*hook)(std::ostream &,
-                                                         unsigned)) {
-  std::ostringstream out;
-  (c.*hook)(out, 2);
-  return out.str();
+std::string hook_text(CmdlineParserCreator &c, CreatorHook hook) {
+  return hook_output(c, hook, 2);
 }
 
 TEST_F(HiddenModel, DetailedArrayIsLiteral) {
@@ -826,32 +799,27 @@ const std::vector<ToolOption> kToolOptions = {
 void build_tool_model() {
   std::string section;
   for (const ToolOption &t : kToolOptions) {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = t.long_name;
-    opt->short_name = static_cast<signed char>(t.short_name);
-    opt->description = t.description;
-    opt->arg_type = t.type;
-    opt->required = 0;
-    if (t.label) opt->type_label = t.label;
-    if (t.default_value) opt->default_value = t.default_value;
-    opt->arg_optional = t.optional_arg;
-    if (t.details) opt->details = t.details;
-    if (t.type == ARG_FLAG) opt->flag_state = 1;
+    argwright_option &opt =
+        add_option(t.long_name, t.short_name, t.type, t.description);
+    if (t.label) opt.type_label = t.label;
+    if (t.default_value) opt.default_value = t.default_value;
+    opt.arg_optional = t.optional_arg;
+    if (t.details) opt.details = t.details;
+    if (t.type == ARG_FLAG) opt.flag_state = 1;
     const std::string name = t.long_name;
     if (name == "input") section = "Main options";
     if (name == "include-getopt") section = "Additional options";
-    if (!section.empty()) opt->section_name = section;
-    if (name == "input") opt->text_before = "";
+    if (!section.empty()) opt.section_name = section;
+    if (name == "input") opt.text_before = "";
     if (name == "conf-parser")
-      opt->text_before =
+      opt.text_before =
           "\nThe parser generated is thought to be used to parse the command "
           "line arguments.\nHowever, you can also generate parsers for "
           "configuration files, or strings that\ncontain the arguments to "
           "parse, by using the following two options.\n";
     if (name == "show-version")
-      opt->text_after =
+      opt.text_after =
           "\nPlease refer to the info manual for further explanations.";
-    argwright_options.push_back(std::move(opt));
   }
 }
 

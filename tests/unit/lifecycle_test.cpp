@@ -1,40 +1,18 @@
 // The per-option code that initialises, clears, releases and dumps the
 // args-info structure of a generated parser.
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "generator/creator.h"
-#include "model.h"
+#include "model_fixture.h"
 
 namespace {
 
-class LifecycleTest : public ::testing::Test {
+class LifecycleTest : public ModelTest {
  protected:
-  void SetUp() override { clear_model(); }
-  void TearDown() override { clear_model(); }
-
-  static void clear_model() {
-    argwright_options.clear();
-    argwright_groups.clear();
-    argwright_modes.clear();
-  }
-
   static argwright_option &add(const std::string &long_name, int type) {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = long_name;
-    opt->description = "some option";
-    opt->arg_type = type;
-    opt->required = 0;
-    std::string var = long_name;
-    for (char &c : var)
-      if (c == '-') c = '_';
-    opt->arg_var = var;
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
+    return add_option(long_name, 0, type);
   }
 
   static void set_default(argwright_option &opt, const std::string &value) {
@@ -42,21 +20,12 @@ class LifecycleTest : public ::testing::Test {
     opt.default_given = 1;
   }
 
-  static void set_values(argwright_option &opt,
-                         const std::vector<std::string> &values) {
-    opt.accepted_values = std::make_unique<AcceptedValues>();
-    for (const std::string &value : values) opt.accepted_values->insert(value);
-  }
-
-  template <typename Hook>
-  static std::string run(Hook hook, bool strict_hidden = false) {
-    CmdlineParserCreator gen("my-parser", "my_args", std::nullopt, "cmdline",
-                             "h", "c", false, false, false, false, false,
-                             false, strict_hidden, false, false, true, false,
-                             false, "argwright", "", "", "", "");
-    std::ostringstream out;
-    (gen.*hook)(out, 2);
-    return out.str();
+  static std::string run(CreatorHook hook, bool strict_hidden = false) {
+    CreatorSettings settings;
+    settings.function_name = "my-parser";
+    settings.struct_name = "my_args";
+    settings.strict_hidden = strict_hidden;
+    return hook_output(*make_creator(settings), hook, 2);
   }
 
   // A one-option model per case: the hook's text for option "x".
@@ -67,11 +36,10 @@ class LifecycleTest : public ::testing::Test {
     const char *default_value;
     std::string expected;
   };
-  template <typename Hook>
-  static void check_cases(Hook hook, const std::vector<Case> &cases) {
+  static void check_cases(CreatorHook hook, const std::vector<Case> &cases) {
     for (const Case &c : cases) {
       SCOPED_TRACE(c.what);
-      clear_model();
+      argwright_free();
       argwright_option &opt = add("x", c.type);
       opt.multiple = c.multiple;
       if (c.type == ARG_FLAG) opt.flag_state = c.default_value ? 1 : 0;

@@ -1,56 +1,24 @@
 // The parse-function code of options given more than once: list
 // definitions, the transfer into the arrays, the counting and the release
 // of the lists at the failure exit.
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "generator/creator.h"
-#include "model.h"
+#include "model_fixture.h"
 
 namespace {
 
-class MultipleTest : public ::testing::Test {
+class MultipleTest : public ModelTest {
  protected:
-  void SetUp() override { clear_model(); }
-  void TearDown() override { clear_model(); }
-
-  static void clear_model() {
-    argwright_options.clear();
-    argwright_groups.clear();
-    argwright_modes.clear();
-  }
-
-  argwright_option &add(const std::string &var, int type, bool multiple,
-                        const OptText &default_value = std::nullopt) {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = var;
-    opt->arg_var = var;
-    opt->description = "some option";
-    opt->arg_type = type;
-    opt->required = 0;
-    opt->multiple = multiple;
-    opt->default_value = default_value;
-    opt->default_given = default_value.has_value();
-    if (multiple) {
-      opt->multiple_min = "0";
-      opt->multiple_max = "0";
-    }
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
-  }
-
-  template <typename Hook>
-  static std::string run(Hook hook, unsigned indent) {
-    CmdlineParserCreator gen("cmdline_parser", "args_struct", std::nullopt,
-                             "cmdline", "h", "c", false, false, false, false,
-                             false, false, false, false, false, true, false,
-                             false, "argwright", "", "", "", "");
-    std::ostringstream out;
-    (gen.*hook)(out, indent);
-    return out.str();
+  static argwright_option &add(const std::string &var, int type,
+                               bool multiple,
+                               const OptText &default_value = std::nullopt) {
+    argwright_option &opt = add_option(var, 0, type);
+    if (multiple) make_multiple(opt);
+    opt.default_value = default_value;
+    opt.default_given = default_value.has_value();
+    return opt;
   }
 };
 
@@ -67,11 +35,11 @@ std::string fill_call(const std::string &v, const std::string &type_constant,
 TEST_F(MultipleTest, NoMultipleOptionsWriteNothing) {
   add("single", ARG_STRING, false, "x");
   add("flagged", ARG_NO, false);
-  using Hook = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
-  for (Hook hook : {static_cast<Hook>(&CmdlineParserCreator::generate_list_def),
-                    &CmdlineParserCreator::generate_multiple_fill_array,
-                    &CmdlineParserCreator::generate_update_multiple_given,
-                    &CmdlineParserCreator::generate_list_free})
+  for (CreatorHook hook :
+       {static_cast<CreatorHook>(&CmdlineParserCreator::generate_list_def),
+        &CmdlineParserCreator::generate_multiple_fill_array,
+        &CmdlineParserCreator::generate_update_multiple_given,
+        &CmdlineParserCreator::generate_list_free})
     EXPECT_EQ(run(hook, 2), "");
 }
 
@@ -113,7 +81,7 @@ TEST_F(MultipleTest, FillingStoresTheDefaultInTheMemberOfItsType) {
       {ARG_DOUBLE, std::nullopt, "", "ARG_DOUBLE"},
   };
   for (const Case &c : cases) {
-    clear_model();
+    argwright_free();
     add("v", c.type, true, c.default_value);
     EXPECT_EQ(run(&CmdlineParserCreator::generate_multiple_fill_array, 2),
               "  " + c.expected_prefix +
@@ -124,9 +92,7 @@ TEST_F(MultipleTest, FillingStoresTheDefaultInTheMemberOfItsType) {
 
 TEST_F(MultipleTest, EnumDefaultIsItsEnumerationConstant) {
   argwright_option &level = add("level", ARG_ENUM, true, "very-low");
-  level.accepted_values = std::make_unique<AcceptedValues>();
-  level.accepted_values->insert("very-low");
-  level.accepted_values->insert("high");
+  set_values(level, {"very-low", "high"});
 
   EXPECT_EQ(run(&CmdlineParserCreator::generate_multiple_fill_array, 2),
             "  multiple_default_value.int_arg = level_arg_veryMINUS_low;\n  " +

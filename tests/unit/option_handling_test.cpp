@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "generator/creator.h"
-#include "model.h"
+#include "model_fixture.h"
 #include "registration.h"
 #include "skels/handle_help_gen_class.h"
 #include "skels/handle_version_gen_class.h"
@@ -28,59 +27,34 @@ std::string indented(unsigned n, const std::vector<std::string> &lines) {
   return text;
 }
 
-struct Tool {
-  bool no_handle_help = false;
-  bool no_handle_version = false;
+struct Tool : CreatorSettings {
+  Tool() { struct_name = "args_info_t"; }
 };
 
-class OptionHandling : public ::testing::Test {
+class OptionHandling : public ModelTest {
  protected:
-  void SetUp() override { argwright_free(); }
-  void TearDown() override { argwright_free(); }
-
-  argwright_option &add(const std::string &long_name, char short_name,
-                        int type, const std::string &desc = "some option") {
-    auto opt = std::make_unique<argwright_option>();
-    opt->long_name = long_name;
-    opt->short_name = short_name;
-    opt->description = desc;
-    opt->arg_type = type;
-    opt->required = 0;
-    canonize_var(*opt);
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
+  static argwright_option &add_multiple(const std::string &long_name,
+                                        char short_name, int type) {
+    return make_multiple(add_option(long_name, short_name, type));
   }
 
-  argwright_option &add_multiple(const std::string &long_name, char short_name,
-                                 int type) {
-    argwright_option &opt = add(long_name, short_name, type);
-    opt.multiple = true;
-    opt.multiple_min = "0";
-    opt.multiple_max = "0";
-    return opt;
-  }
-
-  std::unique_ptr<CmdlineParserCreator> creator(const Tool &tool = {}) {
-    return std::make_unique<CmdlineParserCreator>(
-        "cmdline_parser", "args_info_t", std::nullopt, "cmdline", "h", "c",
-        false, tool.no_handle_help, false, tool.no_handle_version, false,
-        false, false, false, false, true, false, false, "argwright", "", "",
-        "", "");
+  static std::unique_ptr<CmdlineParserCreator> creator(const Tool &tool = {}) {
+    return make_creator(tool);
   }
 
   std::string short_cases(const Tool &tool = {}, unsigned indent = 8) {
     auto gen = creator(tool);
-    std::ostringstream out;
-    gen->generate_handle_option(out, indent);
+    const std::string text = hook_output(
+        *gen, &CmdlineParserCreator::generate_handle_option, indent);
     question_mark_ = gen->handle_question_mark;
-    return out.str();
+    return text;
   }
 
-  std::string long_only_cases(const Tool &tool = {}, unsigned indent = 10) {
-    auto gen = creator(tool);
-    std::ostringstream out;
-    gen->generate_handle_no_short_option(out, indent);
-    return out.str();
+  static std::string long_only_cases(const Tool &tool = {},
+                                     unsigned indent = 10) {
+    return hook_output(*creator(tool),
+                       &CmdlineParserCreator::generate_handle_no_short_option,
+                       indent);
   }
 
   bool question_mark_ = false;
@@ -113,24 +87,22 @@ TEST_F(OptionHandling, ShortOptionStringOfTheToolsOwnOptions) {
 }
 
 TEST_F(OptionHandling, ShortOptionStringMarksArguments) {
-  add("none", 'a', ARG_NO);
-  add("flag", 'b', ARG_FLAG);
-  add("text", 'c', ARG_STRING);
-  add("maybe", 'd', ARG_INT).arg_optional = true;
-  add("odd", 'e', ARG_NO).arg_optional = true;
-  add("long-only", 0, ARG_STRING);
+  add_option("none", 'a', ARG_NO);
+  add_option("flag", 'b', ARG_FLAG);
+  add_option("text", 'c', ARG_STRING);
+  add_option("maybe", 'd', ARG_INT).arg_optional = true;
+  add_option("odd", 'e', ARG_NO).arg_optional = true;
+  add_option("long-only", 0, ARG_STRING);
   EXPECT_EQ(creator()->generate_getopt_string(), "abc:d::e:");
 }
 
 TEST_F(OptionHandling, LongOptionsTable) {
-  add("none", 'a', ARG_NO);
-  add("flag", 0, ARG_FLAG);
-  add("text", 't', ARG_STRING);
-  add("maybe", 0, ARG_DOUBLE).arg_optional = true;
-  auto gen = creator();
-  std::ostringstream out;
-  gen->generate_long_option_struct(out, 8);
-  EXPECT_EQ(out.str(),
+  add_option("none", 'a', ARG_NO);
+  add_option("flag", 0, ARG_FLAG);
+  add_option("text", 't', ARG_STRING);
+  add_option("maybe", 0, ARG_DOUBLE).arg_optional = true;
+  EXPECT_EQ(hook_output(*creator(),
+                        &CmdlineParserCreator::generate_long_option_struct, 8),
             "        { \"none\",\t0, NULL, 'a' },\n"
             "        { \"flag\",\t0, NULL, 0 },\n"
             "        { \"text\",\t1, NULL, 't' },\n"
@@ -138,14 +110,12 @@ TEST_F(OptionHandling, LongOptionsTable) {
 }
 
 TEST_F(OptionHandling, ShortCasesOfEachKind) {
-  add("verbose", 'v', ARG_FLAG, "be verbose");
-  argwright_option &level = add("level", 'l', ARG_STRING, "a level");
-  level.accepted_values = std::make_unique<AcceptedValues>();
-  level.accepted_values->insert("low");
-  level.accepted_values->insert("high");
+  add_option("verbose", 'v', ARG_FLAG, "be verbose");
+  argwright_option &level = add_option("level", 'l', ARG_STRING, "a level");
+  set_values(level, {"low", "high"});
   level.default_value = "low";
   level.mode_name = "fast mode";
-  add("count", 'c', ARG_NO, "count");
+  add_option("count", 'c', ARG_NO, "count");
   add_multiple("item", 'i', ARG_INT).group_name = "g";
   add_multiple("tick", 't', ARG_NO);
 
@@ -217,7 +187,7 @@ TEST_F(OptionHandling, ShortCasesOfEachKind) {
 }
 
 TEST_F(OptionHandling, QuestionMarkOptionKeepsUnknownOptionsFailing) {
-  add("query", '?', ARG_NO, "ask");
+  add_option("query", '?', ARG_NO, "ask");
   const std::string expected =
       indented(2, {"case '?':\t/* ask.  */",
                    "",
@@ -246,11 +216,11 @@ TEST_F(OptionHandling, QuestionMarkOptionKeepsUnknownOptionsFailing) {
 }
 
 TEST_F(OptionHandling, LongOnlyOptionsFormOneChain) {
-  argwright_option &first = add("alpha", 0, ARG_INT, "first");
+  argwright_option &first = add_option("alpha", 0, ARG_INT, "first");
   first.group_name = "my grp";
-  argwright_option &second = add("beta", 0, ARG_NO, "second");
+  argwright_option &second = add_option("beta", 0, ARG_NO, "second");
   second.group_name = "my grp";
-  add("gamma", 'g', ARG_NO);  // not part of the chain
+  add_option("gamma", 'g', ARG_NO);  // not part of the chain
 
   auto group_test = [](const std::string &head) {
     return std::vector<std::string>{
@@ -288,15 +258,15 @@ TEST_F(OptionHandling, LongOnlyOptionsFormOneChain) {
 }
 
 TEST_F(OptionHandling, NoLongOnlyOptionsWriteNothing) {
-  add("gamma", 'g', ARG_NO);
+  add_option("gamma", 'g', ARG_NO);
   EXPECT_EQ(long_only_cases(), "");
 }
 
 TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
-  add("help", 'h', ARG_NO, "Print help and exit");
-  add("detailed-help", 0, ARG_NO, "details");
-  add("full-help", 0, ARG_NO, "full");
-  add("version", 'V', ARG_NO, "Print version and exit");
+  add_option("help", 'h', ARG_NO, "Print help and exit");
+  add_option("detailed-help", 0, ARG_NO, "details");
+  add_option("full-help", 0, ARG_NO, "full");
+  add_option("version", 'V', ARG_NO, "Print version and exit");
   EXPECT_EQ(short_cases(),
             indented(8, {"case 'h':\t/* Print help and exit.  */",
                          "  cmdline_parser_print_help ();",
@@ -327,8 +297,8 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
 }
 
 TEST_F(OptionHandling, HelpAndVersionLeftToTheCaller) {
-  add("help", 'h', ARG_NO, "ignored");
-  add("version", 'V', ARG_NO, "ignored");
+  add_option("help", 'h', ARG_NO, "ignored");
+  add_option("version", 'V', ARG_NO, "ignored");
   add_multiple("name", 'n', ARG_STRING);
   add_multiple("size", 's', ARG_INT);
   Tool tool;
