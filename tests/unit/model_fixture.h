@@ -1,6 +1,7 @@
-// Set-up shared by the generator unit tests: an empty model around every
-// test, a builder for option records as the run sequence leaves them, and a
-// generator object built from settings with common defaults.
+// Set-up shared by the model and generator unit tests: an empty model
+// around every test, a builder for option records as the run sequence
+// leaves them, and a generator object built from settings with common
+// defaults.
 #ifndef ARGWRIGHT_TESTS_MODEL_FIXTURE_H
 #define ARGWRIGHT_TESTS_MODEL_FIXTURE_H
 
@@ -65,8 +66,8 @@ inline std::string hook_output(CmdlineParserCreator &gen, CreatorHook hook,
   return out.str();
 }
 
-// Appends an optional record with its C identifier derived; a flag starts
-// off.
+// Appends a record of an option that is not required, with its C
+// identifier derived; a flag starts off.
 inline argwright_option &add_option(
     const std::string &long_name, char short_name = 0, int type = ARG_NO,
     const std::string &description = "some option") {

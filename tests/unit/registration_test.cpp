@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model_fixture.h"
 #include "registration.h"
 
 namespace {
@@ -27,14 +28,21 @@ std::unique_ptr<argwright_option> record(const std::string &long_name,
   return opt;
 }
 
-class Registration : public ::testing::Test {
+// A record declared at the given line of the spec file.
+std::unique_ptr<argwright_option> record_at(const std::string &long_name,
+                                            int line) {
+  auto opt = record(long_name);
+  opt->source_line = line;
+  return opt;
+}
+
+class Registration : public ModelTest {
  protected:
   void SetUp() override {
-    argwright_free();
+    ModelTest::SetUp();
     argwright_add_group("g", std::string("group g"), 0);
     argwright_add_mode("m", std::string("mode m"));
   }
-  void TearDown() override { argwright_free(); }
 
   void register_option(const std::string &long_name, char short_name) {
     auto opt = record(long_name, short_name);
@@ -671,10 +679,9 @@ TEST_F(Registration, CreateOptionFillsRecord) {
 class Dependencies : public Registration {
  protected:
   void add(const std::string &name, const OptText &depends_on, int line) {
-    auto opt = record(name);
+    auto opt = record_at(name, line);
     opt->depends_on = depends_on;
     opt->source_file = "deps.awr";
-    opt->source_line = line;
     argwright_options.push_back(std::move(opt));
   }
   bool check(std::string &errors) {
@@ -746,46 +753,31 @@ TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {
   EXPECT_EQ("dry.run-now", *argwright_options[0]->long_name);
 }
 
-}  // namespace
+class CanonizeVarsClash : public ModelTest {};
 
-namespace {
-
-std::unique_ptr<argwright_option> named_option(const char *long_name,
-                                               int line) {
-  auto opt = std::make_unique<argwright_option>();
-  opt->long_name = long_name;
-  opt->description = "d";
-  opt->source_line = line;
-  return opt;
-}
-
-}  // namespace
-
-TEST(CanonizeVarsClash, NamesGivingTheSameIdentifierAreReported) {
-  argwright_free();
-  argwright_options.push_back(named_option("a-b", 3));
-  argwright_options.push_back(named_option("other", 4));
-  argwright_options.push_back(named_option("a.b", 5));
+TEST_F(CanonizeVarsClash, NamesGivingTheSameIdentifierAreReported) {
+  argwright_options.push_back(record_at("a-b", 3));
+  argwright_options.push_back(record_at("other", 4));
+  argwright_options.push_back(record_at("a.b", 5));
   testing::internal::CaptureStderr();
   EXPECT_EQ(canonize_vars(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "argwright:5: long option 'a.b' gives the same C identifier as "
             "'a-b'\n");
-  argwright_free();
 }
 
-TEST(CanonizeVarsClash, GroupNamesGivingTheSameIdentifierAreReported) {
-  argwright_free();
+TEST_F(CanonizeVarsClash, GroupNamesGivingTheSameIdentifierAreReported) {
   argwright_add_group("x-y", std::nullopt, 0);
   argwright_add_group("x y", std::nullopt, 0);
-  argwright_options.push_back(named_option("fine", 1));
+  argwright_options.push_back(record_at("fine", 1));
   testing::internal::CaptureStderr();
   EXPECT_EQ(canonize_vars(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "argwright: group names 'x y' and 'x-y' give the same C "
             "identifier\n");
   argwright_free();
-  argwright_options.push_back(named_option("fine", 1));
+  argwright_options.push_back(record_at("fine", 1));
   EXPECT_EQ(canonize_vars(), 0);
-  argwright_free();
 }
+
+}  // namespace
