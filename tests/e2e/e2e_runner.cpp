@@ -1,6 +1,8 @@
 // Runs one end-to-end case file (format: tests/e2e/README.md).
 //   e2e_runner --tool ARGWRIGHT --cc C_COMPILER --src SOURCE_DIR
-//              --case FILE [--keep]
+//              --case FILE [--keep] [--sanitize-all]
+// --sanitize-all builds every program with ASan and UBSan, except those of
+// a [compile] that asks for valgrind (the two do not mix).
 // Exit status 0 when every check passed, 1 when one failed, 2 when the case
 // could not be run at all.
 #include <fstream>
@@ -26,6 +28,7 @@ namespace {
 struct Options {
   std::string tool, cc, src, case_path;
   bool keep = false;
+  bool sanitize_all = false;
 };
 
 Options parse_options(int argc, char **argv) {
@@ -41,6 +44,7 @@ Options parse_options(int argc, char **argv) {
     else if (arg == "--src") options.src = value();
     else if (arg == "--case") options.case_path = value();
     else if (arg == "--keep") options.keep = true;
+    else if (arg == "--sanitize-all") options.sanitize_all = true;
     else throw std::runtime_error("unknown argument " + arg);
   }
   if (options.case_path.empty() || options.src.empty())
@@ -194,6 +198,19 @@ class CaseRun {
     return request;
   }
 
+  // The sanitizers a [compile] asks for, plus address and undefined under
+  // --sanitize-all unless its runs go through valgrind.
+  std::string sanitizers_for(const Section &section) const {
+    std::string list = section.sanitize;
+    if (!options_.sanitize_all || section.valgrind) return list;
+    for (const std::string name : {"address", "undefined"}) {
+      std::string padded = "," + list + ",";
+      if (padded.find("," + name + ",") == std::string::npos)
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list;
+  }
+
   bool compile(const Section &section) {
     e2e::ProcessRequest request;
     request.program = options_.cc.find('/') == std::string::npos
@@ -201,8 +218,9 @@ class CaseRun {
                           : options_.cc;
     request.argv = {options_.cc, "-Wall", "-Wextra", "-Werror", "-g",
                     "-I" + work_.string()};
-    if (!section.sanitize.empty()) {
-      request.argv.push_back("-fsanitize=" + section.sanitize);
+    std::string sanitizers = sanitizers_for(section);
+    if (!sanitizers.empty()) {
+      request.argv.push_back("-fsanitize=" + sanitizers);
       request.argv.push_back("-fno-omit-frame-pointer");
       request.argv.push_back("-fno-sanitize-recover=all");
     }
