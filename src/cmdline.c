@@ -627,7 +627,13 @@ int update_arg(void *field, char **orig_field,
     }
 
   if (field_given && *field_given && ! override)
-    return 0;
+    {
+      /* the value present stays; the occurrence still counts for the
+         "given more than once" check of this parse */
+      if (prev_given)
+        (*prev_given)++;
+      return 0;
+    }
   if (prev_given)
     (*prev_given)++;
   if (field_given)
