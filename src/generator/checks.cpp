@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "generator/creator.h"
+#include "generator/fragment_writer.h"
 #include "names.h"
 #include "skels/check_modes_gen_class.h"
-#include "skels/clear_given_gen_class.h"
 #include "skels/dependant_option_gen_class.h"
 #include "skels/group_counter_gen_class.h"
 #include "skels/group_option_gen_class.h"
@@ -14,6 +14,8 @@
 #include "skels/reset_group_gen_class.h"
 
 namespace {
+
+using fragment_writer::write_line;
 
 // How an option is named in run-time messages: '--long' ('-s').
 std::string option_descr(const argwright_option &opt) {
@@ -35,9 +37,8 @@ void generate_counters(const Table &table, const std::string &kind,
   counter.counter_kind = kind;
   for (const auto &entry : table) {
     counter.counter_var = canonize_name(entry.first);
-    stream << std::string(indent, ' ');
-    counter.generate_group_counter(stream, indent);
-    stream << "\n";
+    write_line(counter, &group_counter_gen_class::generate_group_counter,
+               stream, indent);
   }
 }
 
@@ -47,6 +48,17 @@ void generate_counter_init_lines(const Table &table, const std::string &kind,
   for (const auto &entry : table)
     stream << std::string(indent, ' ') << "args_info->"
            << canonize_name(entry.first) << "_" << kind << "_counter = 0 ;\n";
+}
+
+// The occurrence check of one group and the newline after it; the caller
+// writes what stands before its first line.
+void write_group_check(group_option_gen_class &check,
+                       const std::string &group_name, std::ostream &stream,
+                       unsigned indent) {
+  check.group_title = group_name;
+  check.group_var_name = canonize_name(group_name);
+  check.generate_group_option(stream, indent);
+  stream << "\n";
 }
 
 // "a, b, " : each item followed by a comma and a blank.
@@ -90,11 +102,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
       // The arrays of a multiple option are released for as many elements
       // as its counter says, so the counter is cleared after them.
       free_option(*opt, body, indent);
-      clear_given_gen_class clear;
-      clear.structure_expr = "args_info";
-      clear.option_var_name = *opt->arg_var;
-      clear.group = opt->multiple;
-      clear.generate_clear_given(body, 0);
+      fragment_writer::write_clear_given(*opt, body, 0);
     }
     std::string text = body.str();
     if (!called) continue;
@@ -114,12 +122,9 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
   check.program_name_expr = "argv[0]";
   check.condition = "> 1";
   for (const auto &group : argwright_groups) {
-    stream << std::string(indent, ' ');
-    check.group_title = group.first;
-    check.group_var_name = canonize_name(group.first);
     check.number_required = group.second.required ? "One" : "At most one";
-    check.generate_group_option(stream, indent);
-    stream << "\n";
+    stream << std::string(indent, ' ');
+    write_group_check(check, group.first, stream, indent);
   }
 }
 
@@ -146,13 +151,9 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   group_check.condition = "== 0";
   group_check.number_required = "One";
   group_check.program_name_expr = "prog_name";
-  for (const auto &group : argwright_groups) {
-    if (!group.second.required) continue;
-    group_check.group_title = group.first;
-    group_check.group_var_name = canonize_name(group.first);
-    group_check.generate_group_option(stream, indent);
-    stream << "\n";
-  }
+  for (const auto &group : argwright_groups)
+    if (group.second.required)
+      write_group_check(group_check, group.first, stream, indent);
 }
 
 void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
@@ -161,13 +162,12 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
   check.program_name_expr = "prog_name";
   for (const auto &opt : argwright_options) {
     if (!opt->depends_on) continue;
-    stream << std::string(indent, ' ');
     check.option_descr = option_descr(*opt);
     check.option_var_name = *opt->arg_var;
     check.dep_option = *opt->depends_on;
     check.dep_option_var = canonize_name(*opt->depends_on);
-    check.generate_dependant_option(stream, indent);
-    stream << "\n";
+    write_line(check, &dependant_option_gen_class::generate_dependant_option,
+               stream, indent);
   }
 }
 

@@ -7,10 +7,10 @@
 #include "generator/c_text.h"
 #include "generator/creator.h"
 #include "generator/field_helpers.h"
+#include "generator/fragment_writer.h"
 #include "generator/internal_error.h"
 #include "names.h"
 #include "skels/clear_arg_gen_class.h"
-#include "skels/clear_given_gen_class.h"
 #include "skels/engine.h"
 #include "skels/file_save_gen_class.h"
 #include "skels/file_save_multiple_gen_class.h"
@@ -21,6 +21,7 @@
 namespace {
 
 using field_helpers::check_type;
+using fragment_writer::args_info_fragment;
 using field_helpers::takes_argument;
 using field_helpers::text_of;
 using field_helpers::var_of;
@@ -57,17 +58,24 @@ void write_reindented(const std::string &lines, std::ostream &stream,
     stream << std::string(indent, ' ');
 }
 
+// A line of the dump: the option's long name, its text field and the
+// values array that the saved value is checked against.
+template <typename Fragment>
+Fragment save_fragment(const argwright_option &opt,
+                       const std::string &parser_name) {
+  Fragment save;
+  save.long_option = c_literal_body(text_of(opt.long_name));
+  save.option_var_name = var_of(opt);
+  save.values_array = field_helpers::values_array_name(parser_name, opt);
+  return save;
+}
+
 }  // namespace
 
 void CmdlineParserCreator::generate_given_init(std::ostream &stream,
                                                unsigned indent) {
-  for (const auto &opt : argwright_options) {
-    clear_given_gen_class clear;
-    clear.structure_expr = "args_info";
-    clear.option_var_name = var_of(*opt);
-    clear.group = opt->multiple && opt->group_name.has_value();
-    clear.generate_clear_given(stream, indent);
-  }
+  for (const auto &opt : argwright_options)
+    fragment_writer::write_clear_given(*opt, stream, indent);
   // The counter lines begin with their indentation instead of ending with
   // it, so they are produced without indentation and re-indented here.
   std::ostringstream counters;
@@ -125,19 +133,16 @@ void CmdlineParserCreator::free_option(const argwright_option &opt,
                                        unsigned indent) const {
   check_type(opt);
   if (!takes_argument(opt)) return;
+  const bool is_string = opt.arg_type == ARG_STRING;
   if (opt.multiple) {
-    free_multiple_gen_class release;
-    release.structure_expr = "args_info";
-    release.option_var_name = var_of(opt);
-    release.string_option = opt.arg_type == ARG_STRING;
+    auto release = args_info_fragment<free_multiple_gen_class>(opt);
+    release.string_option = is_string;
     release.generate_free_multiple(stream, indent);
-    return;
+  } else {
+    auto release = args_info_fragment<free_string_gen_class>(opt);
+    release.has_string_type = is_string;
+    release.generate_free_string(stream, indent);
   }
-  free_string_gen_class release;
-  release.structure_expr = "args_info";
-  release.option_var_name = var_of(opt);
-  release.has_string_type = opt.arg_type == ARG_STRING;
-  release.generate_free_string(stream, indent);
 }
 
 void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
@@ -145,20 +150,12 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
   const std::string &prefix = c_source_gen_class::parser_name;
   for (const auto &opt : argwright_options) {
     check_type(*opt);
-    const std::string long_option = c_literal_body(text_of(opt->long_name));
-    const std::string values = field_helpers::values_array_name(prefix, *opt);
     if (opt->multiple) {
-      file_save_multiple_gen_class save;
-      save.long_option = long_option;
-      save.option_var_name = var_of(*opt);
-      save.values_array = values;
+      auto save = save_fragment<file_save_multiple_gen_class>(*opt, prefix);
       save.save_values = opt->arg_type != ARG_NO;
       save.generate_file_save_multiple(stream, indent);
     } else {
-      file_save_gen_class save;
-      save.long_option = long_option;
-      save.option_var_name = var_of(*opt);
-      save.values_array = values;
+      auto save = save_fragment<file_save_gen_class>(*opt, prefix);
       save.has_arg = takes_argument(*opt);
       save.generate_file_save(stream, indent);
     }

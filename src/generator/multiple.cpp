@@ -3,6 +3,7 @@
 // the release of the lists at the failure exit.
 #include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/fragment_writer.h"
 #include "names.h"
 #include "skels/free_list_gen_class.h"
 #include "skels/multiple_fill_array_gen_class.h"
@@ -10,6 +11,8 @@
 #include "skels/update_given_gen_class.h"
 
 namespace {
+
+using fragment_writer::write_line;
 
 // Only multiple options with an argument have a list and arrays; the
 // others are just counted.
@@ -44,9 +47,8 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream,
   for (const auto &opt : argwright_options) {
     if (!is_typed_multiple(*opt)) continue;
     list.option_var_name = *opt->arg_var;
-    stream << std::string(indent, ' ');
-    list.generate_multiple_opt_list(stream, indent);
-    stream << "\n";
+    write_line(list, &multiple_opt_list_gen_class::generate_multiple_opt_list,
+               stream, indent);
   }
 }
 
@@ -59,9 +61,9 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
     fill.arg_type_constant = arg_type_constants[opt->arg_type];
     fill.type_name = value_type_name(*opt);
     fill.default_value_expr = default_value_expr(*opt);
-    stream << std::string(indent, ' ');
-    fill.generate_multiple_fill_array(stream, indent);
-    stream << "\n";
+    write_line(fill,
+               &multiple_fill_array_gen_class::generate_multiple_fill_array,
+               stream, indent);
   }
 }
 
