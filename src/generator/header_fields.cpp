@@ -80,6 +80,32 @@ std::string values_initializer(const AcceptedValues &values) {
   return join(items);
 }
 
+// Writes one fragment per option with accepted values, and an empty line
+// after them when there was any.
+template <typename Write>
+void write_values_fragments(std::ostream &stream, unsigned indent,
+                            Write write) {
+  bool written = false;
+  for (const auto &opt : argwright_options) {
+    if (!has_accepted_values(*opt)) continue;
+    write(*opt);
+    written = true;
+  }
+  if (written) stream << "\n" << std::string(indent, ' ');
+}
+
+// The slots that the declaration and the definition of a values array
+// share.
+template <typename Fragment>
+Fragment values_fragment(const std::string &parser_name,
+                         const argwright_option &opt) {
+  Fragment fragment;
+  fragment.parser_name = parser_name;
+  fragment.option_var_name = var_of(opt);
+  fragment.long_option = c_comment_body(text_of(opt.long_name));
+  return fragment;
+}
+
 }  // namespace
 
 void CmdlineParserCreator::generate_enum_types(std::ostream &stream,
@@ -119,31 +145,18 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream,
 
 void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream,
                                                        unsigned indent) {
-  bool written = false;
-  for (const auto &opt : argwright_options) {
-    if (!has_accepted_values(*opt)) continue;
-    values_decl_gen_class decl;
-    decl.parser_name = header_gen_class::parser_name;
-    decl.option_var_name = var_of(*opt);
-    decl.long_option = c_comment_body(text_of(opt->long_name));
-    decl.generate_values_decl(stream, indent);
-    written = true;
-  }
-  if (written) stream << "\n" << std::string(indent, ' ');
+  write_values_fragments(stream, indent, [&](const argwright_option &opt) {
+    values_fragment<values_decl_gen_class>(header_gen_class::parser_name, opt)
+        .generate_values_decl(stream, indent);
+  });
 }
 
 void CmdlineParserCreator::generate_option_values(std::ostream &stream,
                                                   unsigned indent) {
-  bool written = false;
-  for (const auto &opt : argwright_options) {
-    if (!has_accepted_values(*opt)) continue;
-    values_def_gen_class def;
-    def.parser_name = c_source_gen_class::parser_name;
-    def.option_var_name = var_of(*opt);
-    def.values = values_initializer(*opt->accepted_values);
-    def.long_option = c_comment_body(text_of(opt->long_name));
+  write_values_fragments(stream, indent, [&](const argwright_option &opt) {
+    auto def = values_fragment<values_def_gen_class>(
+        c_source_gen_class::parser_name, opt);
+    def.values = values_initializer(*opt.accepted_values);
     def.generate_values_def(stream, indent);
-    written = true;
-  }
-  if (written) stream << "\n" << std::string(indent, ' ');
+  });
 }
