@@ -5,7 +5,6 @@
 #include "generator/c_text.h"
 #include "generator/creator.h"
 #include "generator/field_helpers.h"
-#include "generator/internal_error.h"
 #include "names.h"
 #include "skels/generic_option_gen_class.h"
 #include "skels/handle_help_gen_class.h"
@@ -41,7 +40,7 @@ void fill_option_details(const argwright_option &opt,
   option.default_value_text =
       opt.default_value ? "\"" + c_literal_body(*opt.default_value) + "\""
                         : "0";
-  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
+  field_helpers::check_type(opt);
   option.arg_type_constant = arg_type_constants[opt.arg_type];
   option.option_has_group = opt.group_name.has_value();
   if (option.option_has_group) option.counter_name = canonize_name(*opt.group_name);
@@ -50,6 +49,52 @@ void fill_option_details(const argwright_option &opt,
   option.option_has_type = opt.arg_type != ARG_NO;
   option.is_multiple = opt.multiple;
   option.structure = opt.multiple ? var + "_list" : "args_info";
+}
+
+// The options the parser can handle itself: the help options print a help
+// text, the version option the version text, and each then exits.
+struct AutomaticOption {
+  const char *long_name;
+  bool is_help;
+  char handler_letter;     // the short letter the exiting case is written for
+  const char *own_letter;  // its letter in a case left to the caller, if any
+  const char *comment;     // the comment of that case
+};
+
+const AutomaticOption automatic_options[] = {
+    {"help", true, 'h', "h", "Print help and exit"},
+    {"full-help", true, 'h', nullptr,
+     "Print help, including hidden options, and exit"},
+    {"detailed-help", true, 'h', nullptr,
+     "Print help, including all details and hidden options, and exit"},
+    {"version", false, 'V', "V", "Print version and exit"},
+};
+
+const AutomaticOption *automatic_option(const std::string &long_name) {
+  for (const AutomaticOption &automatic : automatic_options)
+    if (long_name == automatic.long_name) return &automatic;
+  return nullptr;
+}
+
+// The case that prints the help or version text and exits.
+void write_automatic_case(const AutomaticOption &automatic,
+                          const argwright_option &opt,
+                          const std::string &parser_name,
+                          std::ostream &stream, unsigned indent) {
+  const bool short_opt = opt.short_name == automatic.handler_letter;
+  if (automatic.is_help) {
+    handle_help_gen_class help;
+    help.parser_name = parser_name;
+    help.full_help = automatic.long_name == std::string("full-help");
+    help.detailed_help = automatic.long_name == std::string("detailed-help");
+    help.short_opt = short_opt;
+    help.generate_handle_help(stream, indent);
+  } else {
+    handle_version_gen_class version;
+    version.parser_name = parser_name;
+    version.short_opt = short_opt;
+    version.generate_handle_version(stream, indent);
+  }
 }
 
 }  // namespace
@@ -120,50 +165,18 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
     option.option_var_name = field_helpers::var_of(*opt);
     option.final_instructions.clear();
 
-    const bool help_like = !no_help && (long_name == "help" ||
-                                        long_name == "full-help" ||
-                                        long_name == "detailed-help");
-    const bool version_like = !no_version && long_name == "version";
-    if (help_like) {
-      const bool full = long_name == "full-help";
-      const bool detailed = long_name == "detailed-help";
-      if (!no_handle_help) {
-        handle_help_gen_class help;
-        help.parser_name = parser_name_;
-        help.full_help = full;
-        help.detailed_help = detailed;
-        help.short_opt = opt->short_name == 'h';
-        help.generate_handle_help(stream, indent);
+    const AutomaticOption *automatic = automatic_option(long_name);
+    if (automatic && !(automatic->is_help ? no_help : no_version)) {
+      if (!(automatic->is_help ? no_handle_help : no_handle_version)) {
+        write_automatic_case(*automatic, *opt, parser_name_, stream, indent);
         stream << "\n\n";
         wrote_long_only = wrote_long_only || !with_short;
         continue;
       }
-      option.final_instructions = early_return;
-      if (full) {
-        option.long_option = "full-help";
-        option.option_comment = "Print help, including hidden options, and exit";
-      } else if (detailed) {
-        option.long_option = "detailed-help";
-        option.option_comment =
-            "Print help, including all details and hidden options, and exit";
-      } else {
-        option.long_option = "help";
-        option.short_option = "h";
-        option.option_comment = "Print help and exit";
-      }
-    } else if (version_like) {
-      if (!no_handle_version) {
-        handle_version_gen_class version;
-        version.parser_name = parser_name_;
-        version.short_opt = opt->short_name == 'V';
-        version.generate_handle_version(stream, indent);
-        stream << "\n\n";
-        wrote_long_only = wrote_long_only || !with_short;
-        continue;
-      }
-      option.long_option = "version";
-      option.short_option = "V";
-      option.option_comment = "Print version and exit";
+      // The caller handles the option: its case states what the option
+      // does and ends the parse.
+      if (automatic->own_letter) option.short_option = automatic->own_letter;
+      option.option_comment = automatic->comment;
       option.final_instructions = early_return;
     }
 
