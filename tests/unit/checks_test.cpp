@@ -27,6 +27,13 @@ class ChecksTest : public ModelTest {
   }
 };
 
+// How every group check ends after the name of the group's counter.
+const std::string group_check_tail =
+    "_group_counter, (additional_error ? additional_error : \"\"));\n"
+    "      error_occurred = 1;\n"
+    "    }\n"
+    "  \n";
+
 TEST_F(ChecksTest, CountersFollowNameOrderWithCanonizedNames) {
   argwright_groups["my group"] = Group{"", false};
   argwright_groups["a-b"] = Group{"", true};
@@ -76,21 +83,17 @@ TEST_F(ChecksTest, GroupChecksAfterParsingNameTheGroupAsDeclared) {
   argwright_groups["req grp"] = Group{"", true};
   argwright_groups["a-b"] = Group{"", false};
 
-  const std::string tail =
-      "_group_counter, (additional_error ? additional_error : \"\"));\n"
-      "      error_occurred = 1;\n"
-      "    }\n"
-      "  \n";
   EXPECT_EQ(run(&CmdlineParserCreator::generate_handle_group, 2),
             "  if (args_info->a_b_group_counter > 1)\n"
             "    {\n"
             "      fprintf (stderr, \"%s: %d options of group a-b were given. "
-            "At most one is required%s.\\n\", argv[0], args_info->a_b" + tail +
+            "At most one is required%s.\\n\", argv[0], args_info->a_b" +
+                group_check_tail +
             "  if (args_info->req_grp_group_counter > 1)\n"
             "    {\n"
             "      fprintf (stderr, \"%s: %d options of group req grp were "
             "given. One is required%s.\\n\", argv[0], args_info->req_grp" +
-            tail);
+            group_check_tail);
 }
 
 TEST_F(ChecksTest, RequiredAndBoundsChecksInOptionOrder) {
@@ -139,22 +142,17 @@ TEST_F(ChecksTest, RequiredGroupsAreDemandedAfterTheOptionChecks) {
   argwright_groups["a-grp"] = Group{"", true};
   argwright_groups["optional"] = Group{"", false};
 
-  const std::string tail =
-      "_group_counter, (additional_error ? additional_error : \"\"));\n"
-      "      error_occurred = 1;\n"
-      "    }\n"
-      "  \n";
   EXPECT_EQ(run(&CmdlineParserCreator::generate_handle_required, 2),
             "if (args_info->a_grp_group_counter == 0)\n"
             "    {\n"
             "      fprintf (stderr, \"%s: %d options of group a-grp were "
             "given. One is required%s.\\n\", prog_name, args_info->a_grp" +
-                tail +
+                group_check_tail +
                 "if (args_info->b_grp_group_counter == 0)\n"
                 "    {\n"
                 "      fprintf (stderr, \"%s: %d options of group b grp were "
                 "given. One is required%s.\\n\", prog_name, args_info->b_grp" +
-                tail);
+                group_check_tail);
 }
 
 TEST_F(ChecksTest, DependencyChecks) {
