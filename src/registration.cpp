@@ -490,12 +490,20 @@ bool identifiers_unique() {
   return ok;
 }
 
-// Likewise for the counters of groups and of modes.
+// Likewise for the counters of groups and of modes, which are declared for
+// every group and mode, named by an option or not.
 bool table_identifiers_unique(const std::vector<std::string> &names,
                               const char *kind) {
   std::map<std::string, std::string> seen;
   bool ok = true;
+  const std::string file = argwright_input_filename.value_or("argwright");
   for (const std::string &name : names) {
+    if (!is_c_identifier(canonize_name(name))) {
+      std::fprintf(stderr, "%s: invalid %s name for a C identifier: '%s'\n",
+                   file.c_str(), kind, name.c_str());
+      ok = false;
+      continue;
+    }
     auto [it, fresh] = seen.emplace(canonize_name(name), name);
     if (fresh) continue;
     std::fprintf(stderr, "%s: %s names '%s' and '%s' give the same C identifier\n",

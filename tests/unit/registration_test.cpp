@@ -780,4 +780,31 @@ TEST_F(CanonizeVarsClash, GroupNamesGivingTheSameIdentifierAreReported) {
   EXPECT_EQ(canonize_vars(), 0);
 }
 
+// A group or mode that no option names is never checked with an option,
+// yet its counter is still declared in the generated code.
+TEST_F(CanonizeVarsClash, UnusedGroupsAndModesMustMakeIdentifiers) {
+  struct Case {
+    const char *group;
+    const char *mode;
+    const char *expected_error;  // empty: accepted
+  } cases[] = {
+      {"a*b", nullptr,
+       "argwright: invalid group name for a C identifier: 'a*b'\n"},
+      {nullptr, "1m", "argwright: invalid mode name for a C identifier: '1m'\n"},
+      {"", nullptr, "argwright: invalid group name for a C identifier: ''\n"},
+      {"my group-1.x/y", "_m2", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.expected_error);
+    argwright_free();
+    if (c.group) argwright_add_group(c.group, std::nullopt, 0);
+    if (c.mode) argwright_add_mode(c.mode, std::nullopt);
+    argwright_options.push_back(record_at("fine", 1));
+    testing::internal::CaptureStderr();
+    int result = canonize_vars();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected_error);
+    EXPECT_EQ(result, *c.expected_error ? 1 : 0);
+  }
+}
+
 }  // namespace
