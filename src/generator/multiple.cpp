@@ -30,7 +30,7 @@ std::string default_value_expr(const argwright_option &opt) {
     case ARG_ENUM:
       return *opt.arg_var + "_arg_" + canonize_enum(value);
     default:
-      return value;
+      return value.empty() ? "0" : value;
   }
 }
 
@@ -61,6 +61,8 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
     fill.arg_type_constant = arg_type_constants[opt->arg_type];
     fill.type_name = value_type_name(*opt);
     fill.default_value_expr = default_value_expr(*opt);
+    // Decided by the presence of a default, so that a default of 0 counts.
+    fill.has_default = opt->default_value.has_value();
     write_line(fill,
                &multiple_fill_array_gen_class::generate_multiple_fill_array,
                stream, indent);

@@ -9,6 +9,7 @@ class multiple_fill_array_gen_class {
  public:
   std::string arg_type_constant;
   std::string default_value_expr;
+  bool has_default = false;
   std::string option_var_name;
   std::string type_name;
 

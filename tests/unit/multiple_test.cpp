@@ -77,6 +77,11 @@ TEST_F(MultipleTest, FillingStoresTheDefaultInTheMemberOfItsType) {
        "multiple_default_value.longdouble_arg = 1.5;\n  ", "ARG_LONGDOUBLE"},
       {ARG_LONGLONG, std::string("12"),
        "multiple_default_value.longlong_arg = 12;\n  ", "ARG_LONGLONG"},
+      // A default of zero is still a default, and an empty one means zero.
+      {ARG_INT, std::string("0"), "multiple_default_value.int_arg = 0;\n  ",
+       "ARG_INT"},
+      {ARG_FLOAT, std::string(""),
+       "multiple_default_value.float_arg = 0;\n  ", "ARG_FLOAT"},
       {ARG_SHORT, std::nullopt, "", "ARG_SHORT"},
       {ARG_DOUBLE, std::nullopt, "", "ARG_DOUBLE"},
   };
