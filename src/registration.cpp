@@ -441,6 +441,25 @@ int argwright_add_option(std::unique_ptr<argwright_option> &opt) {
   return RES_OK;
 }
 
+int argwright_add_option(const OptText &long_name, char short_name,
+                         const OptText &description, int type, int flag_state,
+                         int required, const OptText &default_value,
+                         const OptText &group, const OptText &mode,
+                         const OptText &type_label,
+                         std::unique_ptr<AcceptedValues> values, int multiple,
+                         int arg_optional) {
+  char letter = short_name == '-' ? 0 : short_name;
+  if (int code = find_clash(long_name, letter)) return code;
+  std::unique_ptr<argwright_option> opt;
+  int code = argwright_create_option(
+      opt, long_name, short_name, description, type, flag_state, required,
+      default_value, group, mode, type_label, std::move(values), multiple,
+      arg_optional);
+  if (code != RES_OK) return code;
+  argwright_options.push_back(std::move(opt));
+  return RES_OK;
+}
+
 bool check_dependencies() {
   bool ok = true;
   for (const auto &opt : argwright_options) {

@@ -70,6 +70,15 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
 // Appends the record unless its long name or short letter is taken; on
 // failure the record stays with the caller.
 int argwright_add_option(std::unique_ptr<argwright_option> &opt);
+// Builds a record as argwright_create_option does and appends it, unless
+// its long name or short letter is taken (2 or 3, nothing is built).
+int argwright_add_option(const OptText &long_name, char short_name,
+                         const OptText &description, int type, int flag_state,
+                         int required, const OptText &default_value,
+                         const OptText &group, const OptText &mode,
+                         const OptText &type_label,
+                         std::unique_ptr<AcceptedValues> values, int multiple,
+                         int arg_optional);
 
 bool check_dependencies();
 void set_default_required_prop(argwright_option &opt);

@@ -123,6 +123,44 @@ TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
   EXPECT_EQ("beta", *argwright_options.back()->long_name);
 }
 
+TEST_F(Registration, AddOptionFromPartsLooksUpBeforeCreating) {
+  register_option("alpha", 'a');
+  auto add = [](const char *long_name, char letter, const OptText &group,
+                const OptText &def) {
+    return argwright_add_option(std::string(long_name), letter,
+                                std::string("d"), ARG_INT, -1, 1, def, group,
+                                std::nullopt, std::nullopt, nullptr, 0, 0);
+  };
+  struct Case {
+    const char *long_name;
+    char letter;
+    OptText group;
+    OptText def;
+    int expected;
+  } cases[] = {
+      // The clash is found first, even for a record that would not build.
+      {"alpha", 'z', std::string("nogroup"), std::nullopt,
+       RES_REQ_LONG_OPTION},
+      {"other", 'a', std::nullopt, std::string("x"), RES_REQ_SHORT_OPTION},
+      {"other", 'o', std::string("nogroup"), std::nullopt,
+       RES_GROUP_UNDEFINED},
+      {"other", 'o', std::nullopt, std::string("x"), RES_INVALID_DEFAULT},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.long_name);
+    EXPECT_EQ(c.expected, add(c.long_name, c.letter, c.group, c.def));
+    EXPECT_EQ(1u, argwright_options.size());
+  }
+  EXPECT_EQ(RES_OK, add("beta", '-', std::string("g"), std::string("7")));
+  EXPECT_EQ(RES_OK, add("gamma", '-', std::nullopt, std::nullopt));
+  ASSERT_EQ(3u, argwright_options.size());
+  const argwright_option &beta = *argwright_options[1];
+  EXPECT_EQ("beta", *beta.long_name);
+  EXPECT_EQ(0, beta.short_name);
+  EXPECT_EQ("group g", beta.group_desc.value_or(""));
+  EXPECT_EQ(1, beta.default_given);
+}
+
 TEST_F(Registration, GroupsAndModesKeepFirstDefinition) {
   EXPECT_EQ(1, argwright_add_group("g", std::string("again"), 1));
   EXPECT_EQ("group g", argwright_groups["g"].desc);
