@@ -19,7 +19,8 @@ constexpr unsigned kLastColumn = 79;
 constexpr unsigned kMaxDescColumn = 32;
 
 bool is_line_break(char c) { return c == '\n' || c == '\r'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+// Words are cut at blanks only; a tab is part of its word.
+bool is_blank(char c) { return c == ' '; }
 
 // Length of the run of line-break characters starting at pos.
 size_t breaks_at(const std::string &text, size_t pos) {
@@ -152,7 +153,9 @@ class HelpEntryBuilder {
   void add_section(const argwright_option &opt, bool wanted) {
     if (!wanted || !differs(opt.section_name, previous_section_)) return;
     previous_section_ = opt.section_name;
-    std::string heading = no_line_yet_ ? "" : "\n";
+    // The separating line break is the escape itself, measured as two
+    // columns of the heading's first word.
+    std::string heading = no_line_yet_ ? "" : "\\n";
     push(HelpEntry::SECTION, opt,
          wrapped(0, 0, heading + *opt.section_name + ":"));
     if (opt.section_desc)
@@ -252,9 +255,6 @@ void wrap_cstr(std::string &output, unsigned from_column,
                unsigned second_indent, const std::string &input) {
   const std::string indent(from_column + second_indent, ' ');
   unsigned column = from_column;
-  // Whether the current line holds text of its own; from a column above 0
-  // the caller has already written something there.
-  bool line_has_text = from_column > 0;
   size_t pos = 0;
   while (pos < input.size()) {
     if (const size_t breaks = breaks_at(input, pos)) {
@@ -263,7 +263,6 @@ void wrap_cstr(std::string &output, unsigned from_column,
       if (pos == input.size()) return;
       output += indent;
       column = static_cast<unsigned>(indent.size());
-      line_has_text = false;
       continue;
     }
     size_t end = pos;
@@ -274,14 +273,13 @@ void wrap_cstr(std::string &output, unsigned from_column,
     std::string word = input.substr(pos, end - pos);
     pos = end;
     column += text_columns(word);
-    // A word too long for any line stays where it is rather than leaving
-    // an empty line behind.
-    if (column <= kLastColumn || !line_has_text) {
+    if (column <= kLastColumn) {
       output += word;
-      line_has_text = true;
       continue;
     }
-    size_t first = word.find_first_not_of(" \t");
+    // A word that does not fit goes to a new line, even one too long for
+    // any line; it is never split.
+    size_t first = word.find_first_not_of(' ');
     if (first != std::string::npos) word.erase(0, first);
     output += "\\n" + indent + word;
     column = static_cast<unsigned>(indent.size()) + text_columns(word);

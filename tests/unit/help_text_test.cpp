@@ -51,9 +51,14 @@ TEST(WrapCstr, CutsWordsAtColumn79AndWritesLineBreaksAsEscapes) {
        "one\\n" + blanks(22) + "two"},
       {"trailing newline gets no indent", 5, 5, "abc\n", "abc\\n"},
       {"only newlines", 4, 4, "\n\n", "\\n\\n"},
-      {"overlong word alone is kept whole", 0, 0, x100, x100},
-      {"overlong word after a line break adds no empty line", 0, 2,
-       "a\n" + x100, "a\\n  " + x100},
+      {"overlong first word goes whole to the next line", 0, 0, x100,
+       "\\n" + x100},
+      {"overlong word after a line break goes to the next line", 0, 2,
+       "a\n" + x100, "a\\n  \\n  " + x100},
+      {"a tab belongs to its word", 0, 0, "x " + std::string(76, 'a') + "\tb",
+       "x\\n" + std::string(76, 'a') + "\tb"},
+      {"only blanks are removed before a moved word", 0, 0,
+       std::string(78, 'a') + " \tb", std::string(78, 'a') + "\\n\tb"},
       {"overlong word moves to its own line", 10, 0, "ab " + x100,
        "ab\\n" + blanks(10) + x100},
       {"no escaping of quotes", 0, 0, "say \\\"hi\\\"", "say \\\"hi\\\""},
@@ -337,6 +342,15 @@ TEST_F(HelpModel, SectionHeadingsAndDescriptions) {
       "\\nSecond:",
       "      --gamma  g"};
   EXPECT_EQ(help(false, false), expected);
+}
+
+TEST_F(HelpModel, SectionLineBreakCountsTwoColumnsOfTheHeading) {
+  add("alpha", 0, "a");
+  const std::string first(70, 'f');
+  add("beta", 0, "b").section_name = first + " seventh";
+  // "\\n" and the first word take 72 columns, so " seventh:" would end
+  // at column 81.
+  EXPECT_EQ(help(false, false)[1], "\\n" + first + "\\nseventh:");
 }
 
 TEST_F(HelpModel, GroupAndModeHeadings) {
