@@ -552,6 +552,7 @@ int canonize_vars() {
 
 void argwright_free() {
   argwright_options.clear();
+  option_index = OptionIndex();
   argwright_groups.clear();
   argwright_modes.clear();
   for (OptText *text :
