@@ -62,6 +62,16 @@ bool some_option_calls_update_arg(bool no_help, bool no_handle_help,
   return false;
 }
 
+// Whether the parser's own code prints the help of a spec-file option with
+// this long name (one that takes the place of an automatic help option).
+bool prints_own_help(const char *long_name, bool no_help,
+                     bool no_handle_help) {
+  if (no_help || no_handle_help) return false;
+  for (const auto &opt : argwright_options)
+    if (opt->long_name == long_name) return true;
+  return false;
+}
+
 // check_modes is called once per pair of modes that have options.
 bool modes_can_conflict() {
   std::set<std::string> modes;
@@ -107,8 +117,15 @@ CmdlineParserCreator::CmdlineParserCreator(
   const std::string version_macro = to_upper(parser_name_) + "_VERSION";
   const std::string generator_text =
       gen_version ? std::string("version ") + ARGWRIGHT_VERSION_TEXT : "";
-  const bool details = has_options_with_details(strict_hidden);
-  const bool hidden = !strict_hidden && has_hidden_options();
+  // A full-help or detailed-help option handled here calls its print
+  // function, so the text it prints exists even when nothing is hidden or
+  // detailed.
+  const bool details =
+      has_options_with_details(strict_hidden) ||
+      prints_own_help("detailed-help", no_help, no_handle_help);
+  const bool hidden =
+      (!strict_hidden && has_hidden_options()) ||
+      prints_own_help("full-help", no_help, no_handle_help);
 
   header_gen_class::header_file_name = strip_path(filename);
   header_gen_class::header_file_ext = header_ext;
