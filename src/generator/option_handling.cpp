@@ -56,18 +56,17 @@ void fill_option_details(const argwright_option &opt,
 struct AutomaticOption {
   const char *long_name;
   bool is_help;
-  char handler_letter;     // the short letter the exiting case is written for
   const char *own_letter;  // its letter in a case left to the caller, if any
   const char *comment;     // the comment of that case
 };
 
 const AutomaticOption automatic_options[] = {
-    {"help", true, 'h', "h", "Print help and exit"},
-    {"full-help", true, 'h', nullptr,
+    {"help", true, "h", "Print help and exit"},
+    {"full-help", true, nullptr,
      "Print help, including hidden options, and exit"},
-    {"detailed-help", true, 'h', nullptr,
+    {"detailed-help", true, nullptr,
      "Print help, including all details and hidden options, and exit"},
-    {"version", false, 'V', "V", "Print version and exit"},
+    {"version", false, "V", "Print version and exit"},
 };
 
 const AutomaticOption *automatic_option(const std::string &long_name) {
@@ -76,15 +75,18 @@ const AutomaticOption *automatic_option(const std::string &long_name) {
   return nullptr;
 }
 
-// The case that prints the help or version text and exits.
+// The case that prints the help or version text and exits: a case label
+// for an option with a short letter, else a test of the long name.
 void write_automatic_case(const AutomaticOption &automatic,
                           const argwright_option &opt,
                           const std::string &parser_name,
                           std::ostream &stream, unsigned indent) {
-  const bool short_opt = opt.short_name == automatic.handler_letter;
+  const bool short_opt = opt.short_name != 0;
+  const std::string letter = short_opt ? char_literal_body(opt.short_name) : "";
   if (automatic.is_help) {
     handle_help_gen_class help;
     help.parser_name = parser_name;
+    help.short_option = letter;
     help.full_help = automatic.long_name == std::string("full-help");
     help.detailed_help = automatic.long_name == std::string("detailed-help");
     help.short_opt = short_opt;

@@ -12,6 +12,7 @@ class handle_help_gen_class {
   bool full_help = false;
   bool short_opt = false;
   std::string parser_name;
+  std::string short_option;  // the letter of the case label
 
   void generate_handle_help(std::ostream &stream, unsigned indent) const;
 };

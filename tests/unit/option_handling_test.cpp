@@ -296,6 +296,27 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
           "\n\n\n" + indented(10, {"break;"}) + "\n");
 }
 
+// Spec-file full-help and detailed-help options in the place of the
+// automatic ones may bring letters of their own; getopt_long returns those
+// letters, so each needs its case.
+TEST_F(OptionHandling, OwnLettersOfFullAndDetailedHelpAreCaseLabels) {
+  add_option("full-help", 'F', ARG_NO, "all of it");
+  add_option("detailed-help", 'D', ARG_NO, "every detail");
+  EXPECT_EQ(short_cases(),
+            indented(8, {"case 'F':\t/* Print help, including hidden "
+                         "options, and exit.  */",
+                         "  cmdline_parser_print_full_help ();",
+                         "  cmdline_parser_free (&local_args_info);",
+                         "  exit (EXIT_SUCCESS);"}) +
+                "\n\n" +
+                indented(8, {"case 'D':\t/* Print help, including all "
+                             "details and hidden options, and exit.  */",
+                             "  cmdline_parser_print_detailed_help ();",
+                             "  cmdline_parser_free (&local_args_info);",
+                             "  exit (EXIT_SUCCESS);"}) +
+                "\n\n");
+}
+
 TEST_F(OptionHandling, HelpAndVersionLeftToTheCaller) {
   add_option("help", 'h', ARG_NO, "ignored");
   add_option("version", 'V', ARG_NO, "ignored");
@@ -339,6 +360,17 @@ TEST(HelpAndVersionFragments, EachForm) {
        "case 'h':\t/* Print help and exit.  */\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
        "    exit (EXIT_SUCCESS);"},
+      // An own full-help or detailed-help option with a short letter is
+      // a case label, so the letter reaches it.
+      {false, true, true,
+       "case 'h':\t/* Print help, including hidden options, and exit.  */\n"
+       "    p_print_full_help ();\n    p_free (&local_args_info);\n"
+       "    exit (EXIT_SUCCESS);"},
+      {true, false, true,
+       "case 'h':\t/* Print help, including all details and hidden "
+       "options, and exit.  */\n"
+       "    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
+       "    exit (EXIT_SUCCESS);"},
       {false, false, false,
        "if (strcmp (long_options[option_index].name, \"help\") == 0) {\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
@@ -358,6 +390,7 @@ TEST(HelpAndVersionFragments, EachForm) {
     help.detailed_help = c.detailed;
     help.full_help = c.full;
     help.short_opt = c.short_opt;
+    help.short_option = "h";
     std::ostringstream out;
     help.generate_handle_help(out, 2);
     EXPECT_EQ(out.str(), c.expected);
