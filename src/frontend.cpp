@@ -8,8 +8,9 @@ void output_formatted_string(const std::string &text, std::ostream &out) {
     if (text[i] == '\\' && next == 'n') {
       out << '\n';
       ++i;
-    } else if (text[i] == '\\' && next == '"') {
-      out << '"';
+    } else if (text[i] == '\\' && (next == '"' || next == '?')) {
+      // "\?" stands for '?' in the C text (written to keep trigraphs out)
+      out << next;
       ++i;
     } else {
       out << text[i];

@@ -6,7 +6,9 @@
 
 // A double quote that C would take as the end of the literal (one preceded
 // by an even number of backslashes) gets a backslash; so does a final odd
-// backslash.  Everything else is kept, so escapes the user wrote stay.
+// backslash.  The second '?' of a trigraph ("??/" and the like) is written
+// "\?", so the compiler does not replace the sequence.  Everything else is
+// kept, so escapes the user wrote stay.
 std::string escape_unescaped_quotes(const std::string &text);
 
 // escape_unescaped_quotes, and every raw line break written as the

@@ -14,6 +14,12 @@ TEST(CText, LiteralBodies) {
       {"even \\\\\" quote", "even \\\\\\\" quote"},
       {"tail \\", "tail \\\\"},
       {"esc \\n stays", "esc \\n stays"},
+      // The inputs are written with \? so this file holds no trigraph.
+      {"what?\?!", "what?\\?!"},
+      {"a?\?/", "a?\\?/"},
+      {"?\?\?=", "??\\?="},
+      {"?? not one", "?? not one"},
+      {"??\"", "??\\\""},
   };
   for (const Case &c : cases) EXPECT_EQ(c_literal_body(c.in), c.out) << c.in;
 }

@@ -29,6 +29,8 @@ TEST(OutputFormattedString, TurnsEscapesIntoCharacters) {
       // The character after a kept backslash is read normally.
       {"\\\\n", "\\\n\n"},
       {"\\x\\n", "\\x\n\n"},
+      // The escaped question mark that keeps trigraphs out of the C text.
+      {"what?\\?!", "what?\?!\n"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(formatted(c.input), c.expected) << "input: " << c.input;
