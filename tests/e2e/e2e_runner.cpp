@@ -84,17 +84,6 @@ std::string shown(const std::string &text) {
          std::to_string(text.size() - limit) + " more bytes]\n";
 }
 
-std::string find_in_path(const std::string &name) {
-  const char *path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    fs::path candidate = fs::path(dir) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return "";
-}
-
 class CaseRun {
  public:
   CaseRun(Options options, e2e::CaseFile case_file, fs::path work)
@@ -182,7 +171,7 @@ class CaseRun {
       request.argv = {"argwright"};
       request.timeout_seconds = 30;
     } else if (compiled_ && compiled_->valgrind) {
-      request.program = find_in_path("valgrind");
+      request.program = e2e::find_in_path("valgrind");
       request.argv = {"valgrind", "--quiet", "--error-exitcode=99",
                       "--leak-check=full", "--errors-for-leak-kinds=definite",
                       "--show-leak-kinds=definite", "./prog"};
@@ -214,7 +203,7 @@ class CaseRun {
   bool compile(const Section &section) {
     e2e::ProcessRequest request;
     request.program = options_.cc.find('/') == std::string::npos
-                          ? find_in_path(options_.cc)
+                          ? e2e::find_in_path(options_.cc)
                           : options_.cc;
     request.argv = {options_.cc, "-Wall", "-Wextra", "-Werror", "-g",
                     "-I" + work_.string()};

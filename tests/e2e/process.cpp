@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace e2e {
 namespace {
@@ -115,6 +116,17 @@ ProcessResult run_process(const ProcessRequest &request) {
   for (int fd : {out_pipe[0], err_pipe[0]}) close(fd);
   result.status = decode_status(raw);
   return result;
+}
+
+std::string find_in_path(const std::string &name) {
+  const char *path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    std::string candidate = dir + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
 }
 
 }  // namespace e2e

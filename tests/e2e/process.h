@@ -26,6 +26,9 @@ struct ProcessResult {
 // The child runs in its own process group, which is killed on timeout.
 ProcessResult run_process(const ProcessRequest &request);
 
+// The full path of an executable found on PATH, or "" when there is none.
+std::string find_in_path(const std::string &name);
+
 }  // namespace e2e
 
 #endif

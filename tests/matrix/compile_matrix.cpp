@@ -90,17 +90,6 @@ void write_file(const fs::path &path, const std::string &text) {
   if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string find_in_path(const std::string &name) {
-  const char *path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    fs::path candidate = fs::path(dir) / name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
-  }
-  return "";
-}
-
 bool ends_with(const std::string &text, const std::string &end) {
   return text.size() >= end.size() &&
          text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -268,7 +257,7 @@ class SpecRun {
 
   void compile(const CompileJob &job, const std::vector<std::string> &macros,
                const std::string &file) {
-    std::string compiler = find_in_path(job.compiler);
+    std::string compiler = e2e::find_in_path(job.compiler);
     if (compiler.empty()) {
       if (missing_compilers_.insert(job.compiler).second)
         std::cout << "note: " << job.compiler << " is not installed\n";
