@@ -34,44 +34,6 @@ std::string output_path(const std::string &specific, const std::string &common,
   return file;
 }
 
-// Whether an option is answered by the parser's own help or version code
-// (and so never stores anything through update_arg).
-bool handled_automatically(const argwright_option &opt, bool no_help,
-                           bool no_handle_help, bool no_version,
-                           bool no_handle_version) {
-  const std::string &name = *opt.long_name;
-  bool help_like =
-      name == "help" || name == "full-help" || name == "detailed-help";
-  if (help_like && !no_help) return !no_handle_help;
-  if (name == "version" && !no_version) return !no_handle_version;
-  return false;
-}
-
-// update_arg stores single options and each value of a typed multiple
-// option; a parser without such options must not carry it unused.
-bool some_option_calls_update_arg(bool no_help, bool no_handle_help,
-                                  bool no_version, bool no_handle_version) {
-  for (const auto &opt : argwright_options) {
-    if (opt->multiple) {
-      if (opt->arg_type != ARG_NO) return true;
-    } else if (!handled_automatically(*opt, no_help, no_handle_help,
-                                      no_version, no_handle_version)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Whether the parser's own code prints the help of a spec-file option with
-// this long name (one that takes the place of an automatic help option).
-bool prints_own_help(const char *long_name, bool no_help,
-                     bool no_handle_help) {
-  if (no_help || no_handle_help) return false;
-  for (const auto &opt : argwright_options)
-    if (opt->long_name == long_name) return true;
-  return false;
-}
-
 // check_modes is called once per pair of modes that have options.
 bool modes_can_conflict() {
   std::set<std::string> modes;
@@ -120,12 +82,10 @@ CmdlineParserCreator::CmdlineParserCreator(
   // A full-help or detailed-help option handled here calls its print
   // function, so the text it prints exists even when nothing is hidden or
   // detailed.
-  const bool details =
-      has_options_with_details(strict_hidden) ||
-      prints_own_help("detailed-help", no_help, no_handle_help);
+  const bool details = has_options_with_details(strict_hidden) ||
+                       prints_own_help("detailed-help");
   const bool hidden =
-      (!strict_hidden && has_hidden_options()) ||
-      prints_own_help("full-help", no_help, no_handle_help);
+      (!strict_hidden && has_hidden_options()) || prints_own_help("full-help");
 
   header_gen_class::header_file_name = strip_path(filename);
   header_gen_class::header_file_ext = header_ext;
@@ -167,8 +127,7 @@ CmdlineParserCreator::CmdlineParserCreator(
   // without it.
   omit_update_arg =
       (no_options && !no_handle_help && !no_handle_version) ||
-      !some_option_calls_update_arg(no_help, no_handle_help, no_version,
-                                    no_handle_version);
+      !some_option_calls_update_arg();
   c_source_gen_class::conf_parser = conf_parser_;
   c_source_gen_class::string_parser = string_parser_;
   include_getopt = include_getopt_;
@@ -190,6 +149,24 @@ CmdlineParserCreator::CmdlineParserCreator(
   multiple_options_with_type = has_multiple_options_with_type();
   no_package = !argwright_package.has_value();
   set_has_arg_types();
+}
+
+// update_arg stores single options and each value of a typed multiple
+// option; a parser without such options must not carry it unused.
+bool CmdlineParserCreator::some_option_calls_update_arg() const {
+  for (const auto &opt : argwright_options) {
+    if (opt->multiple ? opt->arg_type != ARG_NO : !prints_and_exits(*opt))
+      return true;
+  }
+  return false;
+}
+
+// Whether the parser's own code prints the help of a spec-file option with
+// this long name (one that takes the place of an automatic help option).
+bool CmdlineParserCreator::prints_own_help(const char *long_name) const {
+  for (const auto &opt : argwright_options)
+    if (opt->long_name == long_name) return prints_and_exits(*opt);
+  return false;
 }
 
 void CmdlineParserCreator::set_has_arg_types() {

@@ -80,6 +80,10 @@ class CmdlineParserCreator : public header_gen_class,
   // -1 when the option has no line there (hidden under strict hiding).
   std::map<const argwright_option *, int> help_line_indexes() const;
 
+  // Whether the parser's own help or version code answers this option
+  // (it prints and exits, and never stores anything).
+  bool prints_and_exits(const argwright_option &opt) const;
+
   void set_has_arg_types();
   static void generateBreak(std::ostream &stream, unsigned indent);
 
@@ -158,6 +162,8 @@ class CmdlineParserCreator : public header_gen_class,
  private:
   std::string parser_name_;  // canonized function name
 
+  bool some_option_calls_update_arg() const;
+  bool prints_own_help(const char *long_name) const;
   void handle_options(std::ostream &stream, unsigned indent, bool with_short);
   void generate_help_option_print_from_lists(
       std::ostream &stream, unsigned indent,

@@ -75,6 +75,18 @@ const AutomaticOption *automatic_option(const std::string &long_name) {
   return nullptr;
 }
 
+}  // namespace
+
+bool CmdlineParserCreator::prints_and_exits(
+    const argwright_option &opt) const {
+  const AutomaticOption *automatic = automatic_option(long_name_of(opt));
+  if (!automatic) return false;
+  if (automatic->is_help) return !no_help && !no_handle_help;
+  return !no_version && !no_handle_version;
+}
+
+namespace {
+
 // The case that prints the help or version text and exits: a case label
 // for an option with a short letter, else a test of the long name.
 void write_automatic_case(const AutomaticOption &automatic,
@@ -169,7 +181,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
 
     const AutomaticOption *automatic = automatic_option(long_name);
     if (automatic && !(automatic->is_help ? no_help : no_version)) {
-      if (!(automatic->is_help ? no_handle_help : no_handle_version)) {
+      if (prints_and_exits(*opt)) {
         write_automatic_case(*automatic, *opt, parser_name_, stream, indent);
         stream << "\n\n";
         wrote_long_only = wrote_long_only || !with_short;
