@@ -98,9 +98,7 @@ std::optional<char> automatic_letter(const char *long_name, char letter) {
 }
 
 bool option_named(const char *long_name) {
-  for (const auto &opt : argwright_options)
-    if (opt->long_name && *opt->long_name == long_name) return true;
-  return false;
+  return argwright_has_option(long_name, 0) == RES_REQ_LONG_OPTION;
 }
 
 // Inserted at the front one after the other, so the list starts with help,
