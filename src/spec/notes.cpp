@@ -145,10 +145,12 @@ std::vector<std::string> result_notes(int code, const argwright_option &opt) {
     case RES_GROUP_UNDEFINED:
       return {undefined_name_note("group", opt.group_name.value_or(""),
                                   names_of(argwright_groups),
-                                  "defined so far", "none is defined so far")};
+                                  "groups defined so far",
+                                  "none is defined so far")};
     case RES_MODE_UNDEFINED:
       return {undefined_name_note("mode", opt.mode_name.value_or(""),
-                                  names_of(argwright_modes), "defined so far",
+                                  names_of(argwright_modes),
+                                  "modes defined so far",
                                   "none is defined so far")};
     default:
       return {};
@@ -162,7 +164,7 @@ std::vector<std::string> undefined_dependency_notes(
     if (other.get() != &opt && other->long_name)
       others.push_back(*other->long_name);
   return {undefined_name_note("option", opt.depends_on.value_or(""), others,
-                              "defined", "no other option is defined")};
+                              "defined options", "no other option is defined")};
 }
 
 namespace {

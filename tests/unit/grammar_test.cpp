@@ -196,18 +196,18 @@ TEST_F(GrammarTest, SyntaxErrorsShowTokenLineAndCaret) {
   for (const Case &c : cases) {
     ParseRun run = parse_spec(c.text, "t.awr");
     EXPECT_EQ(run.result, 1) << c.text;
-    EXPECT_EQ(run.errors, c.errors) << c.text;
+    EXPECT_EQ(defined_lines(run.errors), c.errors) << c.text;
   }
 }
 
 TEST_F(GrammarTest, MessagesFromStandardInputNameTheTool) {
   ParseRun run = parse_spec("purpose \"a\"\npurpose \"b\"");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors,
+  EXPECT_EQ(defined_lines(run.errors),
             "argwright:2: purpose redefined \"\nargwright:2: purpose \"b\"\n"
             "argwright:2: " + std::string(11, ' ') + "^\n");
   run = parse_spec("option \"a\" a \"d\"\noption \"b\" a \"e\"");
-  EXPECT_EQ(run.errors, "argwright:2: short option redefined 'a'\n");
+  EXPECT_EQ(defined_lines(run.errors), "argwright:2: short option redefined 'a'\n");
 }
 
 // The second definition is refused as soon as its string is read: the
@@ -261,7 +261,7 @@ TEST_F(GrammarTest, GroupAndModeDefinedTwice) {
   for (const Case &c : cases) {
     ParseRun run = parse_spec(c.text, "t.awr");
     EXPECT_EQ(run.result, 1) << c.text;
-    EXPECT_EQ(run.errors, c.errors) << c.text;
+    EXPECT_EQ(defined_lines(run.errors), c.errors) << c.text;
   }
 }
 
@@ -270,13 +270,13 @@ TEST_F(GrammarTest, OptionErrorsNameTheKeywordLine) {
       "\n\noption \"a\" a \"d\"\n\n\noption \"b\" a \"e\"\n\n\npackage \"p\"",
       "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:6: short option redefined 'a'\n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:6: short option redefined 'a'\n");
   ASSERT_EQ(argwright_options.size(), 1u);
   EXPECT_EQ(option(0).source_line, 3);
   EXPECT_FALSE(argwright_package.has_value());
 
   run = parse_spec("option \"a\" a \"d\"\noption \"a\" b \"e\"", "t.awr");
-  EXPECT_EQ(run.errors, "t.awr:2: long option redefined 'a'\n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:2: long option redefined 'a'\n");
   EXPECT_EQ(argwright_options.size(), 1u);
 }
 
@@ -290,7 +290,7 @@ TEST_F(GrammarTest, OptionCompletesBeforeTheNextStatement) {
 
   run = parse_spec("option \"x\" - \"d\" @", "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:1: syntax error @\n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:1: syntax error @\n");
   EXPECT_EQ(argwright_options.size(), 1u);
 
   run = parse_spec("defgroup \"g\" yes groupdesc=\"d\"", "t.awr");
@@ -360,7 +360,7 @@ TEST_F(GrammarTest, NulBytes) {
 
   ParseRun run = parse_spec(std::string("package \"p\"\n\0", 13), "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:2: syntax error \n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:2: syntax error \n");
 }
 
 TEST_F(GrammarTest, BinaryGarbageIsASyntaxError) {
@@ -406,7 +406,7 @@ TEST_F(GrammarTest, MegabyteLine) {
 
   ParseRun run = parse_spec("\n" + big, "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:2: syntax error x\nt.awr:2: " +
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:2: syntax error x\nt.awr:2: " +
                             big.substr(0, 1023) + "\n" + caret(2, 1));
 }
 
