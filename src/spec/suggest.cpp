@@ -37,7 +37,7 @@ std::optional<std::string> closest_match(
   std::optional<std::string> best;
   size_t best_distance = allowed + 1;
   for (const std::string &candidate : candidates) {
-    if (candidate == word) continue;
+    if (candidate == word) return std::nullopt;
     // Every character of length difference is an edit at least.
     size_t gap = word.size() > candidate.size() ? word.size() - candidate.size()
                                                 : candidate.size() - word.size();

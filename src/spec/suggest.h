@@ -14,7 +14,7 @@ size_t edit_distance(const std::string &a, const std::string &b);
 // The candidate nearest to word, when it is close enough to be a typing
 // mistake: one edit for words of 3 to 5 characters, two for longer ones,
 // none for shorter ones.  Letter case counts as an edit.  Ties go to the
-// earlier candidate; a candidate equal to word is never suggested.
+// earlier candidate; a word that is itself a candidate needs none.
 std::optional<std::string> closest_match(
     const std::string &word, const std::vector<std::string> &candidates);
 
