@@ -421,3 +421,50 @@ TEST_F(GrammarTest, FiftyThousandOptions) {
 }
 
 }  // namespace
+
+// The notes of a syntax error name what the statement being read, or the
+// one just before it, could have taken at that point.
+TEST_F(GrammarTest, SyntaxErrorNotesNameWhatWasExpected) {
+  struct Case {
+    std::string text;
+    std::string notes;
+  } cases[] = {
+      {"@", "t.awr:1: note: expected a statement keyword\n"},
+      {"defgroup \"g\" @",
+       "t.awr:1: note: expected 'groupdesc', 'yes', 'no' or a statement "
+       "keyword\n"},
+      {"defgroup \"g\" groupdesc=\"d\" @",
+       "t.awr:1: note: expected 'yes', 'no' or a statement keyword\n"},
+      {"defgroup \"g\" groupdsc=\"d\"",
+       "t.awr:1: note: expected 'groupdesc', 'yes', 'no' or a statement "
+       "keyword\nt.awr:1: note: did you mean 'groupdesc'?\n"},
+      {"defmode \"m\" modedsc=\"d\"",
+       "t.awr:1: note: expected 'modedesc' or a statement keyword\n"
+       "t.awr:1: note: did you mean 'modedesc'?\n"},
+      {"section \"s\" @",
+       "t.awr:1: note: expected 'sectiondesc' or a statement keyword\n"},
+      // "sectiondsc" starts with the keyword "section": a new statement
+      {"section \"s\" sectiondsc=\"d\"",
+       "t.awr:1: note: expected a string in double quotes\n"
+       "t.awr:1: note: did you mean 'sectiondesc'?\n"},
+      // a complete statement takes nothing more
+      {"package \"p\" groupdesc",
+       "t.awr:1: note: expected a statement keyword\n"},
+      {"option \"a\" - \"d\" typestr \"x\"", "t.awr:1: note: expected '='\n"},
+      {"option \"a\" \"d\"",
+       "t.awr:1: note: expected a short option letter or '-'\n"},
+      {"option \"a\" - \"d\" multiple(3\n-)",
+       "t.awr:2: note: expected '-' or ')'\n"},
+      {"option \"a\" - \"d\" multiple(3-4",
+       "t.awr:1: note: expected ')'\n"},
+      {"version \"1", "t.awr:1: note: the string opened at line 1 is not "
+                      "closed\n"},
+      {"text \"a\"\n\n\"b\"", "t.awr:3: note: expected a statement keyword\n"},
+  };
+  for (const Case &c : cases) {
+    ParseRun run = parse_spec(c.text, "t.awr");
+    EXPECT_EQ(run.result, 1) << c.text;
+    std::string defined = defined_lines(run.errors);
+    EXPECT_EQ(run.errors.substr(defined.size()), c.notes) << c.text;
+  }
+}
