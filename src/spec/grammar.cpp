@@ -245,7 +245,6 @@ void Parser::statement() {
 
 void Parser::define_once(int &given, int (*define)(const std::string &),
                          const char *redefined) {
-  // The statement is over with its string: no continuation.
   take();
   std::string text = expect_string();
   if (given) fail(redefined);
