@@ -7,7 +7,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include <getopt.h>
 #include <sys/stat.h>
 
 #include "cmdline.h"
@@ -17,6 +19,7 @@
 #include "names.h"
 #include "registration.h"
 #include "spec/grammar.h"
+#include "tool_notes.h"
 
 namespace {
 
@@ -28,6 +31,18 @@ OptText given_text(unsigned int given, const char *value) {
 }
 
 std::string text_or_empty(const OptText &text) { return text.value_or(""); }
+
+// After an unknown or ambiguous long option getopt_long leaves optopt 0
+// and optind just past the option (the words before it may have been
+// reordered, the option itself has not moved).
+void note_failed_tool_option(const char *program,
+                             const std::vector<std::string> &words) {
+  if (optopt != 0 || optind < 2 || optind > static_cast<int>(words.size()))
+    return;
+  std::optional<std::string> note = tool_option_suggestion(
+      words[optind - 1], long_options_in_help(argwright_args_info_detailed_help));
+  if (note) std::fprintf(stderr, "%s: note: %s\n", program, note->c_str());
+}
 
 int release_and_fail() {
   argwright_free();
@@ -210,6 +225,7 @@ bool produce_output(CmdlineParserCreator &creator) {
 
 int run(int argc, char **argv) {
   if (cmdline_parser(argc, argv, &args_info) != 0) {
+    note_failed_tool_option(argv[0], std::vector<std::string>(argv, argv + argc));
     std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
     return 1;
   }
@@ -222,6 +238,7 @@ int run(int argc, char **argv) {
   if (current_args &&
       cmdline_parser_string2(current_args->c_str(), &args_info, "argwright",
                              1, 0, 0) != 0) {
+    note_failed_tool_option("argwright", args_words("argwright", *current_args));
     std::fprintf(stderr,
                  "Error in the args specification of the input_file.\n");
     return 1;

@@ -91,10 +91,12 @@ struct argwright_option {
 struct Group {
   std::string desc;
   bool required = false;
+  int line = 0;  // of its defgroup statement, for messages
 };
 
 struct Mode {
   std::string desc;
+  int line = 0;  // of its defmode statement, for messages
 };
 
 using OptionList = std::vector<std::unique_ptr<argwright_option>>;

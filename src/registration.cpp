@@ -13,6 +13,7 @@
 
 #include "names.h"
 #include "spec/errors.h"
+#include "spec/notes.h"
 
 namespace {
 
@@ -469,6 +470,8 @@ bool check_dependencies() {
       ok = false;
     } else if (!has_long_name(*opt->depends_on)) {
       yyerror(*opt, "option depends on undefined option");
+      for (const std::string &note : undefined_dependency_notes(*opt))
+        yynote(*opt, note);
       ok = false;
     }
   }

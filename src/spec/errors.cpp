@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "registration.h"
+#include "spec/notes.h"
 #include "spec/scanner.h"
 
 namespace {
@@ -29,8 +30,20 @@ void yyerror(const argwright_option &opt, const std::string &msg) {
                opt.source_line, msg.c_str());
 }
 
+void yynote(const std::string &text) {
+  std::fprintf(stderr, "%s:%d: note: %s\n", shown_file(argwright_input_filename),
+               argwright_count_line, text.c_str());
+}
+
+void yynote(const argwright_option &opt, const std::string &text) {
+  std::fprintf(stderr, "%s:%d: note: %s\n", shown_file(opt.source_file),
+               opt.source_line, text.c_str());
+}
+
 void check_result(int code, const argwright_option &opt) {
   if (code == 0) return;
   std::string msg = result_message(code, opt);
-  if (!msg.empty()) yyerror(opt, msg);
+  if (msg.empty()) return;
+  yyerror(opt, msg);
+  for (const std::string &note : result_notes(code, opt)) yynote(opt, note);
 }

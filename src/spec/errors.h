@@ -10,8 +10,12 @@
 void yyerror(const char *msg);
 // "<file of the option>:<line of the option>: <msg>".
 void yyerror(const argwright_option &opt, const std::string &msg);
-// Reports a non-zero result code of the option checks (unknown codes print
-// nothing).
+// "<file>:<line>: note: <text>" at the line the scanner is on.
+void yynote(const std::string &text);
+// The same at the option's declaration.
+void yynote(const argwright_option &opt, const std::string &text);
+// Reports a non-zero result code of the option checks, with the notes
+// that say what is wrong (unknown codes print nothing).
 void check_result(int code, const argwright_option &opt);
 
 #endif

@@ -8,13 +8,17 @@
 #include "spec/grammar.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model.h"
 #include "registration.h"
 #include "spec/errors.h"
+#include "spec/notes.h"
 #include "spec/scanner.h"
+#include "spec/suggest.h"
 
 namespace {
 
@@ -31,17 +35,46 @@ argwright_option *current_option = nullptr;
 // Thrown to stop parsing after an error has been reported.
 struct ParseStopped {};
 
-[[noreturn]] void fail(const char *msg) {
+[[noreturn]] void fail(const char *msg,
+                       const std::vector<std::string> &notes = {}) {
   yyerror(msg);
+  for (const std::string &note : notes) yynote(note);
   throw ParseStopped();
 }
-
-[[noreturn]] void syntax_error() { fail("syntax error"); }
 
 struct Token {
   int code = TK_END;
   YYSTYPE value;
-  int line = 0;  // line of an option keyword
+  int line = 0;       // line of an option keyword
+  int scan_line = 0;  // line the scanner was on after the token
+};
+
+// What the parser would have accepted where a syntax error is found: the
+// alternatives as the note shows them ("'='", "a string in double
+// quotes") and the keywords among them, preferred for suggestions.
+struct Expected {
+  std::vector<std::string> alternatives;
+  std::vector<std::string> keywords;
+};
+
+const char *const kString = "a string in double quotes";
+const char *const kStatement = "a statement keyword";
+
+Expected expected_token(int code) {
+  switch (code) {
+    case TK_STRING: return {{kString}, {}};
+    case TK_CHAR: return {{"a short option letter or '-'"}, {}};
+    case TK_NUMBER: return {{"a number"}, {}};
+    default: return {{std::string("'") + static_cast<char>(code) + "'"}, {}};
+  }
+}
+
+// The last string read, for the notes on a missing closing quote.
+struct LastString {
+  std::string text;
+  int line = 0;            // where it opened
+  bool long_name = false;  // the long name of an option
+  int tokens_after = 0;    // tokens taken since
 };
 
 class Parser {
@@ -52,7 +85,13 @@ class Parser {
   int peek();
   Token take();
   Token expect(int code);
+  Token expect(int code, Expected expected);
   std::string expect_string() { return std::move(expect(TK_STRING).value.text); }
+  [[noreturn]] void syntax_error(const Expected &expected);
+  std::vector<std::string> syntax_notes(const Expected &expected) const;
+  std::optional<std::string> missing_quote_note() const;
+  void may_continue(std::vector<std::string> alternatives,
+                    std::vector<std::string> keywords = {});
 
   void statement();
   void define_once(int &given, int (*define)(const std::string &),
@@ -73,6 +112,10 @@ class Parser {
 
   Token lookahead_;
   bool have_lookahead_ = false;
+  LastString last_string_;
+  // What the last statement could still take: a following token that is
+  // not a statement keyword might have been meant for it.
+  Expected continuation_;
 };
 
 int Parser::peek() {
@@ -82,6 +125,7 @@ int Parser::peek() {
     lookahead_.value.chr = yylval.chr;
     lookahead_.value.text = std::move(yylval.text);
     lookahead_.line = yylloc.first_line;
+    lookahead_.scan_line = argwright_count_line;
     have_lookahead_ = true;
     // A NUL byte would end up raw inside the generated C text.
     if (lookahead_.code == TK_STRING &&
@@ -94,12 +138,58 @@ int Parser::peek() {
 Token Parser::take() {
   peek();
   have_lookahead_ = false;
+  if (lookahead_.code == TK_STRING) {
+    last_string_ = {lookahead_.value.text, scanner_string_line(), false, 0};
+  } else {
+    ++last_string_.tokens_after;
+  }
   return std::move(lookahead_);
 }
 
-Token Parser::expect(int code) {
-  if (peek() != code) syntax_error();
+Token Parser::expect(int code) { return expect(code, expected_token(code)); }
+
+Token Parser::expect(int code, Expected expected) {
+  if (peek() != code) syntax_error(expected);
   return take();
+}
+
+void Parser::syntax_error(const Expected &expected) {
+  fail("syntax error", syntax_notes(expected));
+}
+
+std::vector<std::string> Parser::syntax_notes(const Expected &expected) const {
+  if (lookahead_.code == TK_END && scanner_in_string())
+    return {"the string opened at line " +
+            std::to_string(scanner_string_line()) + " is not closed"};
+  std::vector<std::string> notes = {
+      "expected " + join_list(expected.alternatives, "or")};
+  if (auto meant =
+          keyword_suggestion(scanner_word_at_token(), expected.keywords))
+    notes.push_back(*meant);
+  if (auto quote = missing_quote_note()) notes.push_back(*quote);
+  return notes;
+}
+
+// A long name with blanks in the option being read, or a string right
+// before the unexpected token that holds spec text, probably lacks its
+// closing quote.
+std::optional<std::string> Parser::missing_quote_note() const {
+  const LastString &last = last_string_;
+  const std::string missing =
+      "a closing quote is probably missing on line " + std::to_string(last.line);
+  if (last.long_name && last.tokens_after <= 1 &&
+      last.text.find_first_of(" \t") != std::string::npos)
+    return "the long name '" + last.text + "' holds blanks; " + missing;
+  if (last.tokens_after != 0 || last.line == 0) return std::nullopt;
+  if (auto keyword = swallowed_keyword(last.text))
+    return "the string opened at line " + std::to_string(last.line) +
+           " holds '" + *keyword + "'; " + missing;
+  return std::nullopt;
+}
+
+void Parser::may_continue(std::vector<std::string> alternatives,
+                          std::vector<std::string> keywords) {
+  continuation_ = {std::move(alternatives), std::move(keywords)};
 }
 
 int Parser::run() {
@@ -112,6 +202,8 @@ int Parser::run() {
 }
 
 void Parser::statement() {
+  Expected expected = continuation_;
+  continuation_ = Expected();
   switch (peek()) {
     case TK_PACKAGE:
       return define_once(package_given, argwright_define_package,
@@ -147,7 +239,8 @@ void Parser::statement() {
     case TK_MODEOPTION:
       return option();
   }
-  syntax_error();
+  expected.alternatives.push_back(kStatement);
+  syntax_error(expected);
 }
 
 void Parser::define_once(int &given, int (*define)(const std::string &),
@@ -171,6 +264,7 @@ void Parser::section() {
   take();
   std::string name = expect_string();
   OptText desc = optional_clause(TK_SECTIONDESC);
+  if (!desc) may_continue({"'sectiondesc'"}, {"sectiondesc"});
   argwright_set_section(name, desc);
 }
 
@@ -184,30 +278,53 @@ void Parser::text() {
   current_option->text_after = current_option->text_after.value_or("") + text;
 }
 
+std::string first_defined(const std::string &name, int line) {
+  return "'" + name + "' was first defined at line " + std::to_string(line);
+}
+
 void Parser::defgroup() {
-  take();
+  const int line = take().scan_line;
   std::string name = expect_string();
   OptText desc = optional_clause(TK_GROUPDESC);
   int required = 0;
-  if (peek() == TK_YES || peek() == TK_NO) required = take().code == TK_YES;
-  if (argwright_add_group(name, desc, required) != 0) fail("group redefined");
+  if (peek() == TK_YES || peek() == TK_NO) {
+    required = take().code == TK_YES;
+  } else if (desc) {
+    may_continue({"'yes'", "'no'"}, {"yes", "no", "required", "optional"});
+  } else {
+    may_continue({"'groupdesc'", "'yes'", "'no'"},
+                 {"groupdesc", "yes", "no", "required", "optional"});
+  }
+  if (argwright_add_group(name, desc, required) != 0)
+    fail("group redefined", {first_defined(name, argwright_groups[name].line)});
+  argwright_groups[name].line = line;
 }
 
 void Parser::defmode() {
-  take();
+  const int line = take().scan_line;
   std::string name = expect_string();
   OptText desc = optional_clause(TK_MODEDESC);
-  if (argwright_add_mode(name, desc) != 0) fail("mode redefined");
+  if (!desc) may_continue({"'modedesc'"}, {"modedesc"});
+  if (argwright_add_mode(name, desc) != 0)
+    fail("mode redefined", {first_defined(name, argwright_modes[name].line)});
+  argwright_modes[name].line = line;
 }
 
 void Parser::option() {
   Token kw = take();
   Token name = expect(TK_STRING);
+  last_string_.long_name = true;
   Token letter = expect(TK_CHAR);
   std::string description = expect_string();
   auto opt = std::make_unique<argwright_option>();
-  while (property(*opt)) {
-  }
+  bool after_values = false;
+  for (int code = peek(); property(*opt); code = peek())
+    after_values = code == TK_VALUES;
+  // values="a" "b": the comma is the likeliest thing missing
+  if (after_values)
+    may_continue({"','", "an option property"}, option_property_keywords());
+  else
+    may_continue({"an option property"}, option_property_keywords());
   finish_option(std::move(opt), kw, name, letter, std::move(description));
 }
 
@@ -284,11 +401,14 @@ void Parser::bounds(argwright_option &opt) {
       if (peek() == ')') {
         max = min;
       } else {
-        expect('-');
-        if (peek() == TK_NUMBER) max = std::move(take().value.text);
+        expect('-', {{"'-'", "')'"}, {}});
+        if (peek() == TK_NUMBER)
+          max = std::move(take().value.text);
+        else if (peek() != ')')
+          syntax_error({{"a number", "')'"}, {}});
       }
     } else {
-      expect('-');
+      expect('-', {{"a number", "'-'"}, {}});
       max = std::move(expect(TK_NUMBER).value.text);
     }
     expect(')');

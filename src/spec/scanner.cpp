@@ -187,6 +187,13 @@ std::vector<ScanMode> modes;
 std::string match;    // storage behind yytext
 std::string strbuf;   // contents of the string being scanned
 bool started = false;
+int string_line = 0;  // line of the last opening double quote
+// The letters and digits of keyword and letter tokens scanned one right
+// after the other, up to the last token; word_open while nothing else has
+// come between.
+std::string glued_word;
+bool word_open = false;
+bool last_token_in_word = false;
 
 ScanMode mode() { return modes.back(); }
 
@@ -236,6 +243,22 @@ const Keyword *longest_keyword() {
   return best;
 }
 
+bool is_word_char(int c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= '0' && c <= '9') || c == '_';
+}
+
+// Longer words are kept cut: no keyword comes near them.
+constexpr size_t kWordLimit = 64;
+
+// Records the token just matched as part of the current word.
+void glue_to_word(bool continues) {
+  if (!continues) glued_word.clear();
+  if (glued_word.size() < kWordLimit) glued_word += match;
+  word_open = true;
+  last_token_in_word = true;
+}
+
 int keyword_token(const Keyword &k) {
   accept(std::strlen(k.text));
   updateTokenInfo(-1);
@@ -258,6 +281,8 @@ void comment() { accept(input.rest_of_line(0)); }
 
 // Scans one rule of main mode; true when it produced a token.
 bool scan_main(int &token) {
+  const bool continues_word = word_open;
+  word_open = false;
   int c = input.peek(0);
   if (c == EOF) {
     set_yytext("");
@@ -266,6 +291,7 @@ bool scan_main(int &token) {
   }
   if (const Keyword *k = longest_keyword()) {
     token = keyword_token(*k);
+    glue_to_word(continues_word);
     return true;
   }
   switch (c) {
@@ -285,6 +311,7 @@ bool scan_main(int &token) {
       accept(1);
       updateTokenInfo(1);
       enter(ScanMode::String);
+      string_line = argwright_count_line;
       return false;
     case ' ':
       accept(input.run_of(' '));
@@ -311,6 +338,7 @@ bool scan_main(int &token) {
     updateTokenInfo(1);
     yylval.chr = static_cast<char>(c);
     token = TK_CHAR;
+    if (is_word_char(c)) glue_to_word(continues_word);
   } else {
     token = TK_INVALID;
   }
@@ -464,10 +492,30 @@ void scanner_reset(FILE *in) {
   std::memset(linebuf, 0, sizeof linebuf);
   tokenpos = 0;
   started = true;
+  string_line = 0;
+  glued_word.clear();
+  word_open = false;
+  last_token_in_word = false;
+}
+
+std::string scanner_word_at_token() {
+  if (!last_token_in_word) return "";
+  std::string word = glued_word;
+  for (size_t i = 0; word.size() < kWordLimit && is_word_char(input.peek(i));
+       ++i)
+    word += static_cast<char>(input.peek(i));
+  return word;
+}
+
+int scanner_string_line() { return string_line; }
+
+bool scanner_in_string() {
+  return !modes.empty() && mode() == ScanMode::String;
 }
 
 int yylex() {
   if (!started) scanner_reset(stdin);
+  last_token_in_word = false;
   int token = TK_END;
   for (;;) {
     bool produced = false;

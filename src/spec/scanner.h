@@ -88,6 +88,16 @@ void update_count_line(const char *text);
 void buffer(const char *s);
 std::string flush_buffer();
 
+// The word the last token belongs to, for suggestions: when that token is
+// a keyword or a letter or digit of main mode, the letters and digits
+// glued to it on both sides ("opton" for the 'o' of "opton"); otherwise
+// empty.
+std::string scanner_word_at_token();
+// The line on which the last string opened.
+int scanner_string_line();
+// Whether the input ended inside a string.
+bool scanner_in_string();
+
 // Starts over on a new input (null means stdin): main mode, empty buffers,
 // line 1, empty linebuf, tokenpos 0.
 void scanner_reset(FILE *in);

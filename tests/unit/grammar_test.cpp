@@ -196,18 +196,18 @@ TEST_F(GrammarTest, SyntaxErrorsShowTokenLineAndCaret) {
   for (const Case &c : cases) {
     ParseRun run = parse_spec(c.text, "t.awr");
     EXPECT_EQ(run.result, 1) << c.text;
-    EXPECT_EQ(run.errors, c.errors) << c.text;
+    EXPECT_EQ(defined_lines(run.errors), c.errors) << c.text;
   }
 }
 
 TEST_F(GrammarTest, MessagesFromStandardInputNameTheTool) {
   ParseRun run = parse_spec("purpose \"a\"\npurpose \"b\"");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors,
+  EXPECT_EQ(defined_lines(run.errors),
             "argwright:2: purpose redefined \"\nargwright:2: purpose \"b\"\n"
             "argwright:2: " + std::string(11, ' ') + "^\n");
   run = parse_spec("option \"a\" a \"d\"\noption \"b\" a \"e\"");
-  EXPECT_EQ(run.errors, "argwright:2: short option redefined 'a'\n");
+  EXPECT_EQ(defined_lines(run.errors), "argwright:2: short option redefined 'a'\n");
 }
 
 // The second definition is refused as soon as its string is read: the
@@ -261,7 +261,7 @@ TEST_F(GrammarTest, GroupAndModeDefinedTwice) {
   for (const Case &c : cases) {
     ParseRun run = parse_spec(c.text, "t.awr");
     EXPECT_EQ(run.result, 1) << c.text;
-    EXPECT_EQ(run.errors, c.errors) << c.text;
+    EXPECT_EQ(defined_lines(run.errors), c.errors) << c.text;
   }
 }
 
@@ -270,13 +270,13 @@ TEST_F(GrammarTest, OptionErrorsNameTheKeywordLine) {
       "\n\noption \"a\" a \"d\"\n\n\noption \"b\" a \"e\"\n\n\npackage \"p\"",
       "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:6: short option redefined 'a'\n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:6: short option redefined 'a'\n");
   ASSERT_EQ(argwright_options.size(), 1u);
   EXPECT_EQ(option(0).source_line, 3);
   EXPECT_FALSE(argwright_package.has_value());
 
   run = parse_spec("option \"a\" a \"d\"\noption \"a\" b \"e\"", "t.awr");
-  EXPECT_EQ(run.errors, "t.awr:2: long option redefined 'a'\n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:2: long option redefined 'a'\n");
   EXPECT_EQ(argwright_options.size(), 1u);
 }
 
@@ -290,7 +290,7 @@ TEST_F(GrammarTest, OptionCompletesBeforeTheNextStatement) {
 
   run = parse_spec("option \"x\" - \"d\" @", "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:1: syntax error @\n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:1: syntax error @\n");
   EXPECT_EQ(argwright_options.size(), 1u);
 
   run = parse_spec("defgroup \"g\" yes groupdesc=\"d\"", "t.awr");
@@ -360,7 +360,7 @@ TEST_F(GrammarTest, NulBytes) {
 
   ParseRun run = parse_spec(std::string("package \"p\"\n\0", 13), "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:2: syntax error \n");
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:2: syntax error \n");
 }
 
 TEST_F(GrammarTest, BinaryGarbageIsASyntaxError) {
@@ -406,7 +406,7 @@ TEST_F(GrammarTest, MegabyteLine) {
 
   ParseRun run = parse_spec("\n" + big, "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:2: syntax error x\nt.awr:2: " +
+  EXPECT_EQ(defined_lines(run.errors), "t.awr:2: syntax error x\nt.awr:2: " +
                             big.substr(0, 1023) + "\n" + caret(2, 1));
 }
 
@@ -421,3 +421,50 @@ TEST_F(GrammarTest, FiftyThousandOptions) {
 }
 
 }  // namespace
+
+// The notes of a syntax error name what the statement being read, or the
+// one just before it, could have taken at that point.
+TEST_F(GrammarTest, SyntaxErrorNotesNameWhatWasExpected) {
+  struct Case {
+    std::string text;
+    std::string notes;
+  } cases[] = {
+      {"@", "t.awr:1: note: expected a statement keyword\n"},
+      {"defgroup \"g\" @",
+       "t.awr:1: note: expected 'groupdesc', 'yes', 'no' or a statement "
+       "keyword\n"},
+      {"defgroup \"g\" groupdesc=\"d\" @",
+       "t.awr:1: note: expected 'yes', 'no' or a statement keyword\n"},
+      {"defgroup \"g\" groupdsc=\"d\"",
+       "t.awr:1: note: expected 'groupdesc', 'yes', 'no' or a statement "
+       "keyword\nt.awr:1: note: did you mean 'groupdesc'?\n"},
+      {"defmode \"m\" modedsc=\"d\"",
+       "t.awr:1: note: expected 'modedesc' or a statement keyword\n"
+       "t.awr:1: note: did you mean 'modedesc'?\n"},
+      {"section \"s\" @",
+       "t.awr:1: note: expected 'sectiondesc' or a statement keyword\n"},
+      // "sectiondsc" starts with the keyword "section": a new statement
+      {"section \"s\" sectiondsc=\"d\"",
+       "t.awr:1: note: expected a string in double quotes\n"
+       "t.awr:1: note: did you mean 'sectiondesc'?\n"},
+      // a complete statement takes nothing more
+      {"package \"p\" groupdesc",
+       "t.awr:1: note: expected a statement keyword\n"},
+      {"option \"a\" - \"d\" typestr \"x\"", "t.awr:1: note: expected '='\n"},
+      {"option \"a\" \"d\"",
+       "t.awr:1: note: expected a short option letter or '-'\n"},
+      {"option \"a\" - \"d\" multiple(3\n-)",
+       "t.awr:2: note: expected '-' or ')'\n"},
+      {"option \"a\" - \"d\" multiple(3-4",
+       "t.awr:1: note: expected ')'\n"},
+      {"version \"1", "t.awr:1: note: the string opened at line 1 is not "
+                      "closed\n"},
+      {"text \"a\"\n\n\"b\"", "t.awr:3: note: expected a statement keyword\n"},
+  };
+  for (const Case &c : cases) {
+    ParseRun run = parse_spec(c.text, "t.awr");
+    EXPECT_EQ(run.result, 1) << c.text;
+    std::string defined = defined_lines(run.errors);
+    EXPECT_EQ(run.errors.substr(defined.size()), c.notes) << c.text;
+  }
+}

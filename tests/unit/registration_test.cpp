@@ -747,7 +747,9 @@ TEST_F(Dependencies, EveryFaultIsReportedOnce) {
   EXPECT_FALSE(check(errors));
   EXPECT_EQ(
       "deps.awr:4: option depends on itself\n"
-      "deps.awr:6: option depends on undefined option\n",
+      "deps.awr:6: option depends on undefined option\n"
+      "deps.awr:6: note: option 'ghost' is not defined; defined options: "
+      "'self' and 'ok'\n",
       errors);
 }
 

@@ -49,4 +49,19 @@ inline ParseRun parse_spec(const std::string &text,
   return {result, errors};
 }
 
+// The messages without the note lines that follow them, for tests of the
+// message lines themselves.
+inline std::string defined_lines(const std::string &errors) {
+  std::string kept;
+  size_t start = 0;
+  while (start < errors.size()) {
+    size_t end = errors.find('\n', start);
+    end = end == std::string::npos ? errors.size() : end + 1;
+    std::string line = errors.substr(start, end - start);
+    if (line.find(": note: ") == std::string::npos) kept += line;
+    start = end;
+  }
+  return kept;
+}
+
 #endif

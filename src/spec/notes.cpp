@@ -1,0 +1,264 @@
+#include "spec/notes.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "registration.h"
+#include "spec/suggest.h"
+
+namespace {
+
+const char *type_keyword(int type) {
+  switch (type) {
+    case ARG_INT: return "int";
+    case ARG_SHORT: return "short";
+    case ARG_LONG: return "long";
+    case ARG_LONGLONG: return "longlong";
+    case ARG_FLOAT: return "float";
+    case ARG_DOUBLE: return "double";
+    case ARG_LONGDOUBLE: return "longdouble";
+    default: return "string";
+  }
+}
+
+bool is_integer_type(int type) {
+  return type == ARG_INT || type == ARG_SHORT || type == ARG_LONG ||
+         type == ARG_LONGLONG;
+}
+
+// Whether a value that the numeric check refused is a well-formed number
+// that only lies outside the type's range.
+bool out_of_range(const std::string &value, int type) {
+  const char *begin = value.c_str();
+  char *stop = nullptr;
+  errno = 0;
+  if (is_integer_type(type)) {
+    std::strtoll(begin, &stop, 0);
+    return stop == begin + value.size();
+  }
+  long double number = std::strtold(begin, &stop);
+  return stop == begin + value.size() &&
+         (errno == ERANGE || std::isfinite(number));
+}
+
+std::string numeric_problem(const std::string &value, int type) {
+  const std::string name = type_keyword(type);
+  if (!out_of_range(value, type))
+    return "'" + value + "' is not a valid " + name;
+  const char *article = type == ARG_INT ? "an " : "a ";
+  return value + " does not fit in " + article + name;
+}
+
+std::string option_part(const argwright_option &opt, const char *part) {
+  return "option '" + opt.long_name.value_or("") + "', " + part + ": ";
+}
+
+std::vector<std::string> invalid_default_notes(const argwright_option &opt) {
+  if (!opt.default_value) return {};
+  const std::string &value = *opt.default_value;
+  const std::string prefix = option_part(opt, "default");
+  if (!check_numeric_validity(value, opt.arg_type))
+    return {prefix + numeric_problem(value, opt.arg_type)};
+  if (!opt.accepted_values) return {};
+  std::string note = prefix + "'" + value + "' is not one of " +
+                     opt.accepted_values->toString(false);
+  if (auto meant = closest_match(value, opt.accepted_values->values()))
+    note += "; did you mean '" + *meant + "'?";
+  return {note};
+}
+
+std::vector<std::string> invalid_values_notes(const argwright_option &opt) {
+  if (!opt.accepted_values) return {};
+  for (const std::string &value : opt.accepted_values->values())
+    if (!check_numeric_validity(value, opt.arg_type))
+      return {option_part(opt, "values") +
+              numeric_problem(value, opt.arg_type)};
+  return {};
+}
+
+// Below this many defined names a note lists them all.
+constexpr size_t kFewNames = 5;
+
+// "<kind> '<name>' is not defined" and the name probably meant, or the
+// defined names when they are few, or none_defined when there are none.
+std::string undefined_name_note(const std::string &kind,
+                                const std::string &name,
+                                const std::vector<std::string> &defined,
+                                const std::string &defined_label,
+                                const std::string &none_defined) {
+  std::string note = kind + " '" + name + "' is not defined";
+  if (auto meant = closest_match(name, defined))
+    return note + "; did you mean '" + *meant + "'?";
+  if (defined.empty()) return note + "; " + none_defined;
+  if (defined.size() <= kFewNames)
+    return note + "; " + defined_label + ": " + quoted_list(defined, "and");
+  return note;
+}
+
+template <typename Table>
+std::vector<std::string> names_of(const Table &table) {
+  std::vector<std::string> names;
+  for (const auto &entry : table) names.push_back(entry.first);
+  return names;
+}
+
+const argwright_option *first_with_long_name(const std::string &name) {
+  for (const auto &opt : argwright_options)
+    if (opt->long_name == name) return opt.get();
+  return nullptr;
+}
+
+const argwright_option *first_with_letter(signed char letter) {
+  for (const auto &opt : argwright_options)
+    if (opt->short_name == letter) return opt.get();
+  return nullptr;
+}
+
+std::vector<std::string> redefinition_notes(int code,
+                                            const argwright_option &opt) {
+  if (code == RES_REQ_LONG_OPTION) {
+    const argwright_option *first = first_with_long_name(*opt.long_name);
+    if (first == nullptr) return {};
+    return {"'" + *opt.long_name + "' was first defined at line " +
+            std::to_string(first->source_line)};
+  }
+  const argwright_option *first = first_with_letter(opt.short_name);
+  if (first == nullptr) return {};
+  return {"'" + std::string(1, static_cast<char>(opt.short_name)) +
+          "' was first defined at line " + std::to_string(first->source_line) +
+          ", by option '" + first->long_name.value_or("") + "'"};
+}
+
+}  // namespace
+
+std::vector<std::string> result_notes(int code, const argwright_option &opt) {
+  switch (code) {
+    case RES_REQ_LONG_OPTION:
+    case RES_REQ_SHORT_OPTION:
+      return redefinition_notes(code, opt);
+    case RES_INVALID_DEFAULT:
+      return invalid_default_notes(opt);
+    case RES_INVALID_NUMERIC:
+      return invalid_values_notes(opt);
+    case RES_GROUP_UNDEFINED:
+      return {undefined_name_note("group", opt.group_name.value_or(""),
+                                  names_of(argwright_groups),
+                                  "groups defined so far",
+                                  "none is defined so far")};
+    case RES_MODE_UNDEFINED:
+      return {undefined_name_note("mode", opt.mode_name.value_or(""),
+                                  names_of(argwright_modes),
+                                  "modes defined so far",
+                                  "none is defined so far")};
+    default:
+      return {};
+  }
+}
+
+std::vector<std::string> undefined_dependency_notes(
+    const argwright_option &opt) {
+  std::vector<std::string> others;
+  for (const auto &other : argwright_options)
+    if (other.get() != &opt && other->long_name)
+      others.push_back(*other->long_name);
+  return {undefined_name_note("option", opt.depends_on.value_or(""), others,
+                              "defined options", "no other option is defined")};
+}
+
+namespace {
+
+const std::vector<std::string> kStatementKeywords = {
+    "option",  "package",     "version", "purpose",     "description",
+    "usage",   "versiontext", "args",    "section",     "text",
+    "defgroup", "groupoption", "defmode", "modeoption"};
+
+const std::vector<std::string> kPropertiesWithValue = {
+    "default", "values", "typestr", "details", "group", "mode", "dependon"};
+
+const std::vector<std::string> kOtherProperties = {
+    "string", "int",  "short",       "long",     "float",  "double",
+    "longdouble", "longlong", "enum", "flag",    "on",     "off",
+    "required", "optional", "yes",   "no",       "argoptional",
+    "multiple", "hidden"};
+
+const std::vector<std::string> kClauseKeywords = {"groupdesc", "modedesc",
+                                                  "sectiondesc"};
+
+std::vector<std::string> concatenated(
+    std::initializer_list<const std::vector<std::string> *> lists) {
+  std::vector<std::string> words;
+  for (const auto *list : lists) words.insert(words.end(), list->begin(), list->end());
+  return words;
+}
+
+bool is_word_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9') || c == '_';
+}
+
+// The word that starts at pos.
+std::string word_at(const std::string &text, size_t pos) {
+  size_t end = pos;
+  while (end < text.size() && is_word_char(text[end])) ++end;
+  return text.substr(pos, end - pos);
+}
+
+bool contains(const std::vector<std::string> &list, const std::string &word) {
+  for (const std::string &item : list)
+    if (item == word) return true;
+  return false;
+}
+
+}  // namespace
+
+const std::vector<std::string> &spec_keywords() {
+  static const std::vector<std::string> all =
+      concatenated({&kStatementKeywords, &kPropertiesWithValue,
+                    &kOtherProperties, &kClauseKeywords});
+  return all;
+}
+
+const std::vector<std::string> &option_property_keywords() {
+  static const std::vector<std::string> properties =
+      concatenated({&kPropertiesWithValue, &kOtherProperties});
+  return properties;
+}
+
+std::optional<std::string> keyword_suggestion(
+    const std::string &word, const std::vector<std::string> &preferred) {
+  if (word.empty() || contains(spec_keywords(), word)) return std::nullopt;
+  std::vector<std::string> candidates = preferred;
+  candidates.insert(candidates.end(), spec_keywords().begin(),
+                    spec_keywords().end());
+  std::optional<std::string> meant = closest_match(word, candidates);
+  if (!meant) return std::nullopt;
+  return "did you mean '" + *meant + "'?";
+}
+
+std::optional<std::string> swallowed_keyword(const std::string &text) {
+  // Whether only blanks stand between the last line break and i.
+  bool line_start = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\n') {
+      line_start = true;
+      continue;
+    }
+    if (c == ' ' || c == '\t') continue;
+    bool word_start = i == 0 || !is_word_char(text[i - 1]);
+    if (word_start && is_word_char(c)) {
+      std::string word = word_at(text, i);
+      size_t after = i + word.size();
+      if (contains(kPropertiesWithValue, word) && after < text.size() &&
+          text[after] == '=')
+        return word;
+      if (line_start && contains(kStatementKeywords, word) &&
+          (after == text.size() || text[after] == ' ' || text[after] == '\t'))
+        return word;
+    }
+    line_start = false;
+  }
+  return std::nullopt;
+}

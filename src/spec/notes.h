@@ -1,0 +1,38 @@
+// The texts of the notes that follow a spec-file error message and say
+// what is wrong: the offending value, what was expected, where a name was
+// first defined, the name probably meant.
+#ifndef ARGWRIGHT_SPEC_NOTES_H
+#define ARGWRIGHT_SPEC_NOTES_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model.h"
+
+// Notes after the message of a result code of the option checks (none for
+// most codes).
+std::vector<std::string> result_notes(int code, const argwright_option &opt);
+
+// Notes after "option depends on undefined option".
+std::vector<std::string> undefined_dependency_notes(
+    const argwright_option &opt);
+
+// Every keyword of the spec-file language: statement keywords first, then
+// option properties, then the words of the other clauses.
+const std::vector<std::string> &spec_keywords();
+
+// The keywords that may follow an option's description.
+const std::vector<std::string> &option_property_keywords();
+
+// "did you mean 'option'?" when the word is no keyword but close to one;
+// the preferred candidates are tried before the other keywords.
+std::optional<std::string> keyword_suggestion(
+    const std::string &word, const std::vector<std::string> &preferred);
+
+// The first sign in a string that it swallowed spec text because a
+// closing quote is missing: a property keyword followed by "=", or a
+// statement keyword at the start of one of its lines.
+std::optional<std::string> swallowed_keyword(const std::string &text);
+
+#endif
