@@ -176,22 +176,22 @@ bool check_print_mode_texts() {
   return true;
 }
 
+// The help as the generated parser prints it, with the package and version
+// line in place of its version block.
 void show_help(const CmdlineParserCreator &creator) {
-  std::cout << *argwright_package << " " << *argwright_version << "\n\n";
-  if (argwright_purpose) {
-    output_formatted_string(creator.generate_purpose());
-    std::cout << "\n";
-  }
-  output_formatted_string("Usage: " + creator.generate_usage_string(false) +
-                          "\n");
-  if (argwright_description) {
-    output_formatted_string(creator.generate_description());
-    std::cout << "\n";
-  }
+  std::cout << *argwright_package << " " << *argwright_version << "\n";
+  const std::string purpose = compiled_text(creator.generate_purpose());
+  if (!purpose.empty()) std::cout << "\n" << purpose << "\n";
+  std::cout << "\n"
+            << compiled_text("Usage: " + creator.generate_usage_string(false))
+            << "\n\n";
+  const std::string description =
+      compiled_text(creator.generate_description());
+  if (!description.empty()) std::cout << description << "\n\n";
   for (const std::string &line : creator.generate_help_option_list(
            args_info.show_full_help_given != 0,
            args_info.show_detailed_help_given != 0))
-    output_formatted_string(line);
+    std::cout << compiled_text(line) << "\n";
 }
 
 // Prints the chosen preview, or generates the files; false on failure.
