@@ -9,6 +9,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cmdline.h"
 #include "frontend.h"
@@ -208,12 +209,28 @@ bool produce_output(CmdlineParserCreator &creator) {
   return true;
 }
 
+// The tool takes no arguments besides its options: a spec file named
+// without --input would otherwise be ignored while standard input is read.
+bool reject_stray_argument(int argc, char **argv) {
+  if (optind >= argc) return false;
+  std::fprintf(stderr,
+               "%s: unexpected argument '%s': the spec file is read with "
+               "--input or from standard input\n",
+               argv[0], argv[optind]);
+  return true;
+}
+
+int fail_with_help_hint() {
+  std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
+  return 1;
+}
+
 int run(int argc, char **argv) {
-  if (cmdline_parser(argc, argv, &args_info) != 0) {
-    std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
-    return 1;
-  }
+  if (cmdline_parser(argc, argv, &args_info) != 0) return fail_with_help_hint();
+  // The parser stops at the tool's own help or version option, so only
+  // after those is the rest of the command line known to be read.
   if (answer_tool_request()) return 0;
+  if (reject_stray_argument(argc, argv)) return fail_with_help_hint();
   if (!open_input()) return 1;
   note_help_and_version_switches();
   if (yyparse() != 0) return release_and_fail();
