@@ -655,8 +655,9 @@ int update_arg(void *field, char **orig_field,
     break;
   };
 
-  /* a numeric text must be consumed completely and fit its type */
-  if (out_of_range || (stop_char && *stop_char != '\0'))
+  /* a numeric text must be consumed completely, hold at least one
+     character and fit its type */
+  if (out_of_range || (stop_char && (*stop_char != '\0' || stop_char == val)))
     {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */

@@ -1,5 +1,8 @@
 #include "frontend.h"
 
+#include <algorithm>
+
+#include "generator/c_text.h"
 #include "skels/copyright_gen_class.h"
 
 void output_formatted_string(const std::string &text, std::ostream &out) {
@@ -17,6 +20,12 @@ void output_formatted_string(const std::string &text, std::ostream &out) {
     }
   }
   out << '\n';
+}
+
+std::string compiled_text(const std::string &body) {
+  std::string bytes = decode_c_literal(body);
+  bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+  return bytes;
 }
 
 std::string command_line_text(int argc, const char *const *argv,

@@ -12,6 +12,10 @@
 void output_formatted_string(const std::string &text,
                              std::ostream &out = std::cout);
 
+// What a compiled program prints for a C literal with this body passed to
+// printf's "%s": the decoded bytes up to the first NUL.
+std::string compiled_text(const std::string &body);
+
 // The command line recorded in generated files: every argument followed by
 // one blank, then the spec file's args string, when there is one.
 std::string command_line_text(int argc, const char *const *argv,

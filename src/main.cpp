@@ -11,6 +11,7 @@
 
 #include <getopt.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cmdline.h"
 #include "frontend.h"
@@ -191,22 +192,22 @@ bool check_print_mode_texts() {
   return true;
 }
 
+// The help as the generated parser prints it, with the package and version
+// line in place of its version block.
 void show_help(const CmdlineParserCreator &creator) {
-  std::cout << *argwright_package << " " << *argwright_version << "\n\n";
-  if (argwright_purpose) {
-    output_formatted_string(creator.generate_purpose());
-    std::cout << "\n";
-  }
-  output_formatted_string("Usage: " + creator.generate_usage_string(false) +
-                          "\n");
-  if (argwright_description) {
-    output_formatted_string(creator.generate_description());
-    std::cout << "\n";
-  }
+  std::cout << *argwright_package << " " << *argwright_version << "\n";
+  const std::string purpose = compiled_text(creator.generate_purpose());
+  if (!purpose.empty()) std::cout << "\n" << purpose << "\n";
+  std::cout << "\n"
+            << compiled_text("Usage: " + creator.generate_usage_string(false))
+            << "\n\n";
+  const std::string description =
+      compiled_text(creator.generate_description());
+  if (!description.empty()) std::cout << description << "\n\n";
   for (const std::string &line : creator.generate_help_option_list(
            args_info.show_full_help_given != 0,
            args_info.show_detailed_help_given != 0))
-    output_formatted_string(line);
+    std::cout << compiled_text(line) << "\n";
 }
 
 // Prints the chosen preview, or generates the files; false on failure.
@@ -223,13 +224,31 @@ bool produce_output(CmdlineParserCreator &creator) {
   return true;
 }
 
+// The tool takes no arguments besides its options: a spec file named
+// without --input would otherwise be ignored while standard input is read.
+bool reject_stray_argument(int argc, char **argv) {
+  if (optind >= argc) return false;
+  std::fprintf(stderr,
+               "%s: unexpected argument '%s': the spec file is read with "
+               "--input or from standard input\n",
+               argv[0], argv[optind]);
+  return true;
+}
+
+int fail_with_help_hint() {
+  std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
+  return 1;
+}
+
 int run(int argc, char **argv) {
   if (cmdline_parser(argc, argv, &args_info) != 0) {
     note_failed_tool_option(argv[0], std::vector<std::string>(argv, argv + argc));
-    std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
-    return 1;
+    return fail_with_help_hint();
   }
+  // The parser stops at the tool's own help or version option, so only
+  // after those is the rest of the command line known to be read.
   if (answer_tool_request()) return 0;
+  if (reject_stray_argument(argc, argv)) return fail_with_help_hint();
   if (!open_input()) return 1;
   note_help_and_version_switches();
   if (yyparse() != 0) return release_and_fail();

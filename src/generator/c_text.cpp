@@ -1,6 +1,121 @@
 #include "generator/c_text.h"
 
+#include <cstring>
+
 namespace {
+
+// One escape sequence of a C literal: its length from the backslash on,
+// and the byte or code point it stands for.
+struct Escape {
+  size_t length = 0;  // 0: the backslash starts no escape sequence
+  unsigned long value = 0;
+  bool code_point = false;  // value is a universal character name
+};
+
+constexpr unsigned long kLargestByte = 0xFF;
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+unsigned long digit_value(char c) {
+  return static_cast<unsigned long>(hex_digit(c));
+}
+
+unsigned long simple_escape(char c) {
+  static const char names[] = "'\"?\\abfnrtv";
+  static const char bytes[] = "'\"?\\\a\b\f\n\r\t\v";
+  const char *found = c ? std::strchr(names, c) : nullptr;
+  return found ? static_cast<unsigned char>(bytes[found - names]) : 0;
+}
+
+Escape octal_escape(const std::string &text, size_t digits_at) {
+  Escape escape;
+  size_t end = digits_at;
+  while (end < text.size() && end < digits_at + 3 && is_octal(text[end]))
+    escape.value = escape.value * 8 + digit_value(text[end++]);
+  if (escape.value <= kLargestByte) escape.length = end - digits_at + 1;
+  return escape;
+}
+
+// A hex escape takes every hex digit that follows; it is valid when there
+// is one and the value fits one byte.
+Escape hex_escape(const std::string &text, size_t digits_at) {
+  Escape escape;
+  size_t end = digits_at;
+  bool fits = true;
+  for (; end < text.size() && hex_digit(text[end]) >= 0; ++end) {
+    escape.value = escape.value * 16 + digit_value(text[end]);
+    // Stop growing once too large, so long digit runs cannot overflow.
+    if (escape.value > kLargestByte) {
+      fits = false;
+      escape.value = 0;
+    }
+  }
+  if (end > digits_at && fits) escape.length = end - digits_at + 2;
+  return escape;
+}
+
+// C allows a universal character name in a literal for code points from
+// U+00A0 on, except surrogates, and for '$', '@' and '`'.
+bool allowed_code_point(unsigned long value) {
+  if (value == 0x24 || value == 0x40 || value == 0x60) return true;
+  return value >= 0xA0 && value <= 0x10FFFF &&
+         !(value >= 0xD800 && value <= 0xDFFF);
+}
+
+Escape universal_name(const std::string &text, size_t digits_at,
+                      size_t digits) {
+  Escape escape;
+  if (digits_at + digits > text.size()) return escape;
+  for (size_t i = digits_at; i < digits_at + digits; ++i) {
+    if (hex_digit(text[i]) < 0) return escape;
+    escape.value = escape.value * 16 + digit_value(text[i]);
+  }
+  if (!allowed_code_point(escape.value)) return escape;
+  escape.length = digits + 2;
+  escape.code_point = true;
+  return escape;
+}
+
+// The escape sequence that starts with the backslash at text[at].
+Escape escape_at(const std::string &text, size_t at) {
+  const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+  if (is_octal(next)) return octal_escape(text, at + 1);
+  if (next == 'x') return hex_escape(text, at + 2);
+  if (next == 'u') return universal_name(text, at + 2, 4);
+  if (next == 'U') return universal_name(text, at + 2, 8);
+  Escape escape;
+  escape.value = simple_escape(next);
+  if (escape.value) escape.length = 2;
+  return escape;
+}
+
+void append_utf8(std::string &out, unsigned long code_point) {
+  auto byte = [&out](unsigned long bits) {
+    out += static_cast<char>(static_cast<unsigned char>(bits));
+  };
+  if (code_point < 0x80) {
+    byte(code_point);
+  } else if (code_point < 0x800) {
+    byte(0xC0 | (code_point >> 6));
+    byte(0x80 | (code_point & 0x3F));
+  } else if (code_point < 0x10000) {
+    byte(0xE0 | (code_point >> 12));
+    byte(0x80 | ((code_point >> 6) & 0x3F));
+    byte(0x80 | (code_point & 0x3F));
+  } else {
+    byte(0xF0 | (code_point >> 18));
+    byte(0x80 | ((code_point >> 12) & 0x3F));
+    byte(0x80 | ((code_point >> 6) & 0x3F));
+    byte(0x80 | (code_point & 0x3F));
+  }
+}
 
 // "??" followed by one of these is a trigraph in standard C modes.
 bool trigraph_char(char c) {
@@ -37,7 +152,44 @@ std::string escape_quotes(const std::string &text) {
 }  // namespace
 
 std::string escape_unescaped_quotes(const std::string &text) {
-  return escape_trigraphs(escape_quotes(text));
+  return escape_trigraphs(escape_quotes(double_stray_backslashes(text)));
+}
+
+std::string double_stray_backslashes(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const size_t length = escape_at(text, i).length;
+    if (length == 0) {
+      out += "\\\\";
+    } else {
+      out.append(text, i, length);
+      i += length - 1;
+    }
+  }
+  return out;
+}
+
+std::string decode_c_literal(const std::string &body) {
+  std::string out;
+  out.reserve(body.size());
+  for (size_t i = 0; i < body.size(); ++i) {
+    const Escape escape = body[i] == '\\' ? escape_at(body, i) : Escape{};
+    if (escape.length == 0) {
+      out += body[i];
+    } else {
+      if (escape.code_point)
+        append_utf8(out, escape.value);
+      else
+        out += static_cast<char>(static_cast<unsigned char>(escape.value));
+      i += escape.length - 1;
+    }
+  }
+  return out;
 }
 
 std::string c_literal_body(const std::string &text) {

@@ -4,8 +4,9 @@
 
 #include <string>
 
-// A double quote that C would take as the end of the literal (one preceded
-// by an even number of backslashes) gets a backslash; so does a final odd
+// A backslash that starts no C escape sequence is doubled (see
+// double_stray_backslashes).  A double quote that C would take as the end
+// of the literal (one preceded by an even number of backslashes) gets a
 // backslash.  The second '?' of a trigraph ("??/" and the like) is written
 // "\?", so the compiler does not replace the sequence.  Everything else is
 // kept, so escapes the user wrote stay.
@@ -14,6 +15,19 @@ std::string escape_unescaped_quotes(const std::string &text);
 // escape_unescaped_quotes, and every raw line break written as the
 // two-character escape.
 std::string c_literal_body(const std::string &text);
+
+// Every backslash that starts no C escape sequence is written doubled, so
+// the compiled text shows the backslash itself: an unknown escape ("\q",
+// a backslash before a blank, "\8"), a hex escape without digits or with a
+// value above one byte, an octal one above one byte, a universal character
+// name that C does not allow in a literal, and a final backslash.  Valid
+// escapes are kept as written.
+std::string double_stray_backslashes(const std::string &text);
+
+// The bytes a C compiler makes of a string literal with this body (as the
+// writers above produce it): simple escapes, octal and hex escapes, and
+// universal character names as UTF-8.
+std::string decode_c_literal(const std::string &body);
 
 // A text placed inside a C block comment: "*/" would end the comment early,
 // so it becomes "* /".

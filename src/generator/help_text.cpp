@@ -273,15 +273,17 @@ void wrap_cstr(std::string &output, unsigned from_column,
     std::string word = input.substr(pos, end - pos);
     pos = end;
     column += text_columns(word);
+    // Stray backslashes are doubled word by word: one ending a word must
+    // not pair with the line break that may follow it.
     if (column <= kLastColumn) {
-      output += word;
+      output += double_stray_backslashes(word);
       continue;
     }
     // A word that does not fit goes to a new line, even one too long for
     // any line; it is never split.
     size_t first = word.find_first_not_of(' ');
     if (first != std::string::npos) word.erase(0, first);
-    output += "\\n" + indent + word;
+    output += "\\n" + indent + double_stray_backslashes(word);
     column = static_cast<unsigned>(indent.size()) + text_columns(word);
   }
 }

@@ -7,6 +7,7 @@
 // token and line the scanner is on when the statement completes.
 #include "spec/grammar.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,23 @@ struct ParseStopped {};
   yyerror(msg);
   for (const std::string &note : notes) yynote(note);
   throw ParseStopped();
+}
+
+// Compares two decimal digit strings by value.
+int compare_numbers(const std::string &a, const std::string &b) {
+  const std::string x = a.substr(std::min(a.find_first_not_of('0'), a.size()));
+  const std::string y = b.substr(std::min(b.find_first_not_of('0'), b.size()));
+  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+  return x.compare(y);
+}
+
+// Occurrence bounds that some count can meet and that fit the int the
+// parser stores and prints them in; an upper bound of 0 is no bound.
+bool bounds_hold(const std::string &min, const std::string &max) {
+  const std::string largest = "2147483647";
+  if (compare_numbers(min, largest) > 0 || compare_numbers(max, largest) > 0)
+    return false;
+  return compare_numbers(max, "0") == 0 || compare_numbers(min, max) <= 0;
 }
 
 struct Token {
@@ -116,6 +134,9 @@ class Parser {
   // What the last statement could still take: a following token that is
   // not a statement keyword might have been meant for it.
   Expected continuation_;
+  // The bounds of the option being parsed, as written between the
+  // parentheses.
+  std::string bounds_written_;
 };
 
 int Parser::peek() {
@@ -317,6 +338,7 @@ void Parser::option() {
   Token letter = expect(TK_CHAR);
   std::string description = expect_string();
   auto opt = std::make_unique<argwright_option>();
+  bounds_written_.clear();
   bool after_values = false;
   for (int code = peek(); property(*opt); code = peek())
     after_values = code == TK_VALUES;
@@ -394,22 +416,28 @@ void Parser::bounds(argwright_option &opt) {
   take();
   std::string min = "0";
   std::string max = "0";
+  bounds_written_.clear();
   if (peek() == '(') {
     take();
     if (peek() == TK_NUMBER) {
       min = std::move(take().value.text);
+      bounds_written_ = min;
       if (peek() == ')') {
         max = min;
       } else {
         expect('-', {{"'-'", "')'"}, {}});
-        if (peek() == TK_NUMBER)
+        bounds_written_ += "-";
+        if (peek() == TK_NUMBER) {
           max = std::move(take().value.text);
-        else if (peek() != ')')
+          bounds_written_ += max;
+        } else if (peek() != ')') {
           syntax_error({{"a number", "')'"}, {}});
+        }
       }
     } else {
       expect('-', {{"a number", "'-'"}, {}});
       max = std::move(expect(TK_NUMBER).value.text);
+      bounds_written_ = "-" + max;
     }
     expect(')');
   }
@@ -426,6 +454,10 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   opt->long_name = name.value.text;
   if (letter.value.chr != '-') opt->short_name = letter.value.chr;
   opt->description = std::move(description);
+  if (opt->multiple && !bounds_hold(*opt->multiple_min, *opt->multiple_max)) {
+    yyerror(*opt, "invalid bounds in multiple(" + bounds_written_ + ")");
+    throw ParseStopped();
+  }
 
   int code = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
                                     kw.code == TK_MODEOPTION);

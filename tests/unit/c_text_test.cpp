@@ -29,3 +29,49 @@ TEST(CText, CommentBodies) {
   EXPECT_EQ(c_comment_body("x */ y */"), "x * / y * /");
   EXPECT_EQ(c_comment_body("**/"), "** /");
 }
+
+TEST(CText, StrayBackslashesAreDoubled) {
+  struct Case {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      // Valid escapes are kept as written.
+      {"\\n\\t\\a\\b\\f\\v\\r\\'\\\"\\?\\\\", "\\n\\t\\a\\b\\f\\v\\r\\'\\\"\\?\\\\"},
+      {"\\0 \\101 \\1234 \\377", "\\0 \\101 \\1234 \\377"},
+      {"\\x41 \\x0041 \\xfF", "\\x41 \\x0041 \\xfF"},
+      {"\\u00e9 \\U0001F600 \\u0024", "\\u00e9 \\U0001F600 \\u0024"},
+      // Backslashes that start none are doubled.
+      {"\\q \\8 \\9 \\e", "\\\\q \\\\8 \\\\9 \\\\e"},
+      {"a\\ b", "a\\\\ b"},
+      {"end\\", "end\\\\"},
+      {"\\x \\xg", "\\\\x \\\\xg"},
+      {"\\x100 \\x41BC", "\\\\x100 \\\\x41BC"},
+      {"\\400 \\777", "\\\\400 \\\\777"},
+      {"\\u00 \\u0041 \\ud800 \\U00110000", "\\\\u00 \\\\u0041 \\\\ud800 \\\\U00110000"},
+      // A doubled backslash is kept, so the text after it is plain.
+      {"\\\\q", "\\\\q"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(double_stray_backslashes(c.in), c.out) << c.in;
+    // Writing it again changes nothing.
+    EXPECT_EQ(double_stray_backslashes(c.out), c.out) << c.in;
+  }
+}
+
+TEST(CText, LiteralsDecodeAsTheCompilerReadsThem) {
+  struct Case {
+    std::string body;
+    std::string bytes;
+  } cases[] = {
+      {"plain %d", "plain %d"},
+      {"\\n\\t\\a\\b\\f\\v\\r", "\n\t\a\b\f\v\r"},
+      {"\\'\\\"\\?\\\\", "'\"?\\"},
+      {"\\101\\1234\\0x", std::string("AS4\0x", 5)},
+      {"\\x41\\x4a\\x0042", "AJB"},
+      {"\\u00e9\\U0001F600\\u20AC", "\xC3\xA9\xF0\x9F\x98\x80\xE2\x82\xAC"},
+      {"what?\\?!", "what?\?!"},
+      {"\\\\q \\\\x41", "\\q \\x41"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(decode_c_literal(c.body), c.bytes) << c.body;
+}

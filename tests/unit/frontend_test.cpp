@@ -45,6 +45,14 @@ TEST(CommandLineText, EveryArgumentThenTheArgsString) {
   EXPECT_EQ(command_line_text(1, argv, std::string("")), "argwright ");
 }
 
+// printf's "%s" stops at the first NUL the literal decodes to.
+TEST(CompiledText, DecodesAndStopsAtTheFirstNul) {
+  EXPECT_EQ(compiled_text("a\\tb \\x41"), "a\tb A");
+  EXPECT_EQ(compiled_text("shown\\0hidden"), "shown");
+  EXPECT_EQ(compiled_text("\\000"), "");
+  EXPECT_EQ(compiled_text("\\\\0 kept"), "\\0 kept");
+}
+
 TEST(Notices, LegalNoticeHasSixLinesWithTheYears) {
   std::ostringstream out;
   print_copyright(out);

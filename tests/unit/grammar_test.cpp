@@ -162,6 +162,34 @@ TEST_F(GrammarTest, OccurrenceBounds) {
   }
 }
 
+// Bounds no count can meet, or too large for the int they are printed
+// with, stop the parse with a message on the option's line.
+TEST_F(GrammarTest, ImpossibleOccurrenceBounds) {
+  const char *invalid[] = {"3-1",        "5-4",         "2147483648",
+                           "-2147483648", "2147483648-", "0-99999999999999999999",
+                           "0002-01"};
+  for (const char *bounds : invalid) {
+    ParseRun run = parse_spec(std::string("option \"a\" a \"d\"\n") +
+                                  "option \"x\" - \"d\" int\n  multiple(" +
+                                  bounds + ")\npackage \"p\"",
+                              "t.awr");
+    EXPECT_EQ(run.result, 1) << bounds;
+    EXPECT_EQ(run.errors, std::string("t.awr:2: invalid bounds in multiple(") +
+                              bounds + ")\n");
+    EXPECT_EQ(argwright_options.size(), 1u) << bounds;
+  }
+  const char *valid[] = {"2-2", "0-3", "1-", "2147483647", "3-0", "-2"};
+  for (const char *bounds : valid) {
+    ParseRun run = parse_spec(
+        std::string("option \"x\" - \"d\" int multiple(") + bounds + ")");
+    EXPECT_EQ(run.result, 0) << bounds << ": " << run.errors;
+  }
+  // The last bounds written count.
+  EXPECT_EQ(parse_spec("option \"x\" - \"d\" multiple(3-1) multiple(1-3)")
+                .result,
+            0);
+}
+
 TEST_F(GrammarTest, SyntaxErrorsShowTokenLineAndCaret) {
   struct Case {
     std::string text;

@@ -62,6 +62,12 @@ TEST(WrapCstr, CutsWordsAtColumn79AndWritesLineBreaksAsEscapes) {
       {"overlong word moves to its own line", 10, 0, "ab " + x100,
        "ab\\n" + blanks(10) + x100},
       {"no escaping of quotes", 0, 0, "say \\\"hi\\\"", "say \\\"hi\\\""},
+      // A stray backslash is doubled but measured as the one it prints.
+      {"stray backslash at a cut stays apart from the break", 0, 0,
+       std::string(78, 'a') + "\\ b", std::string(78, 'a') + "\\\\\\nb"},
+      {"stray backslash before a line break", 0, 0, "a\\\nb",
+       "a\\\\\\nb"},
+      {"valid escapes kept", 0, 0, "\\t\\x41 \\q", "\\t\\x41 \\\\q"},
   };
   for (const WrapCase &c : cases)
     EXPECT_EQ(wrap(c.from, c.indent, c.input), c.expected) << c.name;

@@ -224,10 +224,7 @@ TEST_F(GeneratedParser, ConvertsChecksAndStoresArguments) {
        "result 0\ncount 3 small 0 ratio 0 verbose 0 color 1 level -\n"
        "pick=\"a\" # a\n",
        ""},
-      {"-c ''", 0,
-       "result 0\ncount 0 small 0 ratio 0 verbose 0 color 1 level -\n"
-       "count=\"\"\n",
-       ""},
+      {"-c ''", 1, "", "./prog: invalid numeric value: \n"},
       {"-c 12abc", 1, "", "./prog: invalid numeric value: 12abc\n"},
       {"-c 2147483648", 1, "", "./prog: invalid numeric value: 2147483648\n"},
       {"-s 40000", 1, "", "./prog: invalid numeric value: 40000\n"},
