@@ -166,6 +166,9 @@ TEST(FragmentClass, ChecksSlotsBothWays) {
        "sec.tmpl:2: no member 'g' in root_gen_class\n"},
       {{{"t", "$include nothing$"}}, "t.tmpl:1: no template 'nothing'\n"},
       {{{"t", "x\n$include t$"}}, "t.tmpl:2: 't' includes itself\n"},
+      {{{"a", "$include b$"}, {"b", "$include a$"}},
+       "a.tmpl: included only by templates it includes\n"
+       "b.tmpl: included only by templates it includes\n"},
       {{{"t", "$include sec$"}, {"sec", "$#class other$\n"}},
        "sec.tmpl:1: an included template cannot name the class\n"},
       {{{"t", "$#class a$\n$#class b$\n"}}, "t.tmpl:2: the class is named twice\n"},

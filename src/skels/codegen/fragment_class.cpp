@@ -97,21 +97,21 @@ class ClassBuilder {
   }
 
   void declare(const TemplateFile &file, FragmentClass &fc, bool is_root) {
+    bool named = false;
     for (const Declaration &d : file.parsed.declarations) {
       if (d.kind != Declaration::CLASS) {
         add_member(fc, Member{d.kind, d.name, file.path, d.line});
       } else if (!is_root) {
         messages_.push_back(where(file.path, d.line) +
                             "an included template cannot name the class");
-      } else if (named_) {
+      } else if (named) {
         messages_.push_back(where(file.path, d.line) +
                             "the class is named twice");
       } else {
         fc.name = d.name;
-        named_ = true;
+        named = true;
       }
     }
-    named_ = false;
   }
 
   void add_member(FragmentClass &fc, const Member &m) {
@@ -162,7 +162,6 @@ class ClassBuilder {
 
   const std::map<std::string, const TemplateFile *> &by_name_;
   std::vector<std::string> &messages_;
-  bool named_ = false;
 };
 
 }  // namespace
@@ -209,6 +208,12 @@ std::vector<FragmentClass> build_classes(
     auto it = extra.find(t.name);
     classes.push_back(builder.build(t, it == extra.end() ? nullptr : &it->second));
   }
+  std::set<const TemplateFile *> reached;
+  for (const FragmentClass &fc : classes)
+    reached.insert(fc.sections.begin(), fc.sections.end());
+  for (const TemplateFile &t : templates)
+    if (included.count(t.name) && !reached.count(&t))
+      messages.push_back(t.path + ": included only by templates it includes");
   if (!messages.empty()) throw CheckError(messages);
   return classes;
 }
