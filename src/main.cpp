@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "automatic_options.h"
 #include "cmdline.h"
 #include "frontend.h"
@@ -18,6 +16,7 @@
 #include "names.h"
 #include "registration.h"
 #include "spec/grammar.h"
+#include "spec_input.h"
 
 namespace {
 
@@ -59,19 +58,8 @@ void note_help_and_version_switches() {
   argwright_no_version_given = args_info.no_version_given != 0;
 }
 
-// A directory opens for reading but cannot be read as a spec file.
-bool stdin_is_directory() {
-  struct stat status;
-  return fstat(fileno(stdin), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool open_input() {
-  if (!args_info.input_given) return true;
-  argwright_input_filename = std::string(args_info.input_arg);
-  if (std::freopen(args_info.input_arg, "r", stdin) && !stdin_is_directory())
-    return true;
-  std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
-  return false;
+  return !args_info.input_given || open_spec_input(args_info.input_arg);
 }
 
 void apply_package_overrides() {
