@@ -95,7 +95,9 @@ void text_line(std::ostream &out, std::string roff) {
     if (roff.size() <= kLineBytes) break;
     bool at_blank = false;
     const size_t cut = cut_position(roff, at_blank);
-    out << roff.substr(0, cut) << (at_blank ? "\n" : "\\c\n");
+    std::string piece = roff.substr(0, cut);
+    if (at_blank) piece.erase(piece.find_last_not_of(' ') + 1);
+    out << piece << (at_blank ? "\n" : "\\c\n");
     size_t rest = cut;
     if (at_blank) rest = roff.find_first_not_of(' ', cut);
     roff = rest == std::string::npos ? "" : roff.substr(rest);
