@@ -28,7 +28,7 @@
 
 #include "doc_cmdline.h"
 
-const char *doc_args_info_purpose = "Writes a man page, a Markdown page or a shell completion script for the program\ndescribed by an argwright spec file.";
+const char *doc_args_info_purpose = "Writes a man page, Markdown or shell completion from an argwright spec file.\nThe spec file describes the program's options, their arguments and help texts.";
 
 const char *doc_args_info_usage = "Usage: " DOC_CMDLINE_PARSER_PACKAGE " [OPTIONS]...";
 
