@@ -244,7 +244,8 @@ void write_header(std::ostream &out, const DocSettings &settings) {
 }
 
 void write_synopsis(std::ostream &out, const DocSettings &settings) {
-  out << ".SH SYNOPSIS\n";
+  // Left-aligned: justifying a line of option fragments spreads them far.
+  out << ".SH SYNOPSIS\n.ad l\n";
   bool first = true;
   for (const SynopsisLine &line : synopsis_lines(settings)) {
     if (!first) out << ".br\n";
@@ -258,6 +259,7 @@ void write_synopsis(std::ostream &out, const DocSettings &settings) {
     if (line.with_unnamed) text += " [" + italic(roff_text(*settings.unnamed)) + "]...";
     text_line(out, text);
   }
+  out << ".ad b\n";
 }
 
 void write_description(std::ostream &out) {

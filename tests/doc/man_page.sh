@@ -80,8 +80,10 @@ expected=$(cat <<'END'
 .SH NAME
 tiny \- Does one thing.
 .SH SYNOPSIS
+.ad l
 \fBtiny\fR [\fB\-n\fR|\fB\-\-dry\-run\fR]
 [\fB\-m\fR\fIWHICH\fR|\fB\-\-mode\fR=\fIWHICH\fR]
+.ad b
 .SH DESCRIPTION
 Does one thing.
 Second line.
