@@ -107,6 +107,14 @@ END
 expect_eq "tiny page" "$expected" \
   "$("$DOC" -i "$FIXTURES/tiny.awr" --man --section=8 --date=2000-01-01)"
 
+# The spec's usage text replaces the option fragments, line by line.
+printf 'package "u"\nusage "u [OPTIONS] FILE...\\nu --list"\noption "list" - "x" optional\n' \
+  >"$work/usage.awr"
+"$DOC" -i "$work/usage.awr" --man >"$work/usage.1"
+lint "usage" "$work/usage.1"
+expect_eq "usage synopsis" "u [OPTIONS] FILE...
+u \-\-list" "$(sed -n '/^\.SH SYNOPSIS$/,/^\.SH/p' "$work/usage.1" | grep -v '^\.')"
+
 # Long lines are cut at blanks, a long word with \c, so no input line
 # passes 80 bytes and the text reads the same.
 long_word=$(printf 'x%.0s' {1..82})
