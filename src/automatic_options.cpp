@@ -62,4 +62,3 @@ void attach_pending_text() {
   after = after ? *after + *current_text : *current_text;
   current_text.reset();
 }
-

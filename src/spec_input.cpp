@@ -1,9 +1,9 @@
 #include "spec_input.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "model.h"
 

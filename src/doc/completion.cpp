@@ -12,7 +12,8 @@ namespace {
 // quote literally; fish also reads \' and \\ inside them.
 std::string posix_quoted(const std::string &text) {
   std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : text)
+    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
 }
 
@@ -47,7 +48,9 @@ std::string short_form(const argwright_option &opt) {
   return std::string("-") + static_cast<char>(opt.short_name);
 }
 
-std::string long_form(const argwright_option &opt) { return "--" + *opt.long_name; }
+std::string long_form(const argwright_option &opt) {
+  return "--" + *opt.long_name;
+}
 
 // The argument may be given as the next word (-i FILE, --input FILE).
 bool argument_in_next_word(const argwright_option &opt) {
@@ -65,20 +68,26 @@ std::string summary(const argwright_option &opt) {
 
 // The case pattern of both names of an option: '-i'|'--input'.
 std::string bash_pattern(const argwright_option &opt) {
-  std::string pattern = opt.short_name ? posix_quoted(short_form(opt)) + "|" : "";
+  std::string pattern =
+      opt.short_name ? posix_quoted(short_form(opt)) + "|" : "";
   return pattern + posix_quoted(long_form(opt));
 }
 
-std::string bash_argument_action(const argwright_option &opt, const std::string &fn) {
+std::string bash_argument_action(const argwright_option &opt,
+                                 const std::string &fn) {
   switch (argument_kind(opt)) {
     case ArgumentKind::VALUES: {
       std::string words = fn + "_offer \"$cur\"";
-      for (const std::string &value : accepted_values(opt)) words += " " + posix_quoted(value);
+      for (const std::string &value : accepted_values(opt))
+        words += " " + posix_quoted(value);
       return words;
     }
-    case ArgumentKind::FILES: return fn + "_files -f";
-    case ArgumentKind::DIRECTORIES: return fn + "_files -d";
-    default: return ":";
+    case ArgumentKind::FILES:
+      return fn + "_files -f";
+    case ArgumentKind::DIRECTORIES:
+      return fn + "_files -d";
+    default:
+      return ":";
   }
 }
 
@@ -103,8 +112,9 @@ void write_bash_helpers(std::ostream &out, const std::string &fn) {
       << "}\n\n";
 }
 
-void write_bash_option_argument(std::ostream &out, const std::string &fn,
-                                const std::vector<const argwright_option *> &options) {
+void write_bash_option_argument(
+    std::ostream &out, const std::string &fn,
+    const std::vector<const argwright_option *> &options) {
   out << "    # The option whose argument is being completed, if any: --opt=\n"
       << "    # (split at '=' or not) or an option followed by its argument.\n"
       << "    if [[ $cur == = && $prev == --* ]]; then\n"
@@ -138,7 +148,8 @@ std::string bash_completion(const DocSettings &settings) {
   const std::string fn = "_" + identifier(settings.program);
   const std::vector<const argwright_option *> options = offered_options();
   std::ostringstream out;
-  out << "# bash completion for " << settings.program << " (written by argwright-doc)\n\n";
+  out << "# bash completion for " << settings.program
+      << " (written by argwright-doc)\n\n";
   write_bash_helpers(out, fn);
   out << fn << "_complete()\n{\n"
       << "    local cur=${COMP_WORDS[COMP_CWORD]} prev= opt=\n"
@@ -148,11 +159,13 @@ std::string bash_completion(const DocSettings &settings) {
   out << "    if [[ $cur == -* ]]; then\n"
       << "        " << fn << "_offer \"$cur\"";
   for (const argwright_option *opt : options)
-    out << " " << posix_quoted(long_form(*opt) + (takes_argument(*opt) ? "=" : ""));
+    out << " "
+        << posix_quoted(long_form(*opt) + (takes_argument(*opt) ? "=" : ""));
   for (const argwright_option *opt : options)
     if (opt->short_name) out << " " << posix_quoted(short_form(*opt));
   out << "\n"
-      << "        if (( ${#COMPREPLY[@]} == 1 )) && [[ ${COMPREPLY[0]} == *= ]]; then\n"
+      << "        if (( ${#COMPREPLY[@]} == 1 )) && [[ ${COMPREPLY[0]} == *= "
+         "]]; then\n"
       << "            compopt -o nospace 2>/dev/null\n"
       << "        fi\n";
   if (settings.unnamed)
@@ -161,7 +174,8 @@ std::string bash_completion(const DocSettings &settings) {
   out << "    fi\n"
       << "    return 0\n"
       << "}\n\n"
-      << "complete -F " << fn << "_complete " << posix_quoted(settings.program) << "\n";
+      << "complete -F " << fn << "_complete " << posix_quoted(settings.program)
+      << "\n";
   return out.str();
 }
 
@@ -177,21 +191,27 @@ std::string zsh_action(const argwright_option &opt) {
         list += (list.empty() ? "" : " ") + escaped(value, " \t\\()[]:'\"$`{}");
       return "(" + list + ")";
     }
-    case ArgumentKind::FILES: return "_files";
-    case ArgumentKind::DIRECTORIES: return "_files -/";
-    default: return " ";
+    case ArgumentKind::FILES:
+      return "_files";
+    case ArgumentKind::DIRECTORIES:
+      return "_files -/";
+    default:
+      return " ";
   }
 }
 
 // The options that cannot follow this one: itself (unless it may be given
 // several times) and the other members of its group.
-std::string zsh_exclusions(const argwright_option &opt,
-                           const std::vector<const argwright_option *> &options) {
+std::string zsh_exclusions(
+    const argwright_option &opt,
+    const std::vector<const argwright_option *> &options) {
   std::string list;
   for (const argwright_option *other : options) {
-    const bool same_group = opt.group_name && other->group_name == opt.group_name;
+    const bool same_group =
+        opt.group_name && other->group_name == opt.group_name;
     if (other == &opt ? opt.multiple : !same_group) continue;
-    if (other->short_name) list += (list.empty() ? "" : " ") + short_form(*other);
+    if (other->short_name)
+      list += (list.empty() ? "" : " ") + short_form(*other);
     list += (list.empty() ? "" : " ") + long_form(*other);
   }
   return list.empty() ? "" : "(" + list + ")";
@@ -208,7 +228,8 @@ std::string zsh_spec(const argwright_option &opt,
   if (takes_argument(opt))
     tail += std::string(opt.arg_optional ? "::" : ":") +
             escaped(argument_label(opt), "\\:") + ":" + zsh_action(opt);
-  const std::string prefix = (opt.multiple ? "*" : "") + zsh_exclusions(opt, options);
+  const std::string prefix =
+      (opt.multiple ? "*" : "") + zsh_exclusions(opt, options);
   std::string spec = posix_quoted(prefix);
   if (opt.short_name)
     spec += "{" + posix_quoted(short_form(opt) + suffix_short) + "," +
@@ -224,11 +245,14 @@ std::string zsh_completion(const DocSettings &settings) {
   const std::vector<const argwright_option *> options = offered_options();
   std::ostringstream out;
   out << "#compdef " << settings.program << "\n\n"
-      << "# zsh completion for " << settings.program << " (written by argwright-doc)\n\n"
+      << "# zsh completion for " << settings.program
+      << " (written by argwright-doc)\n\n"
       << "_arguments -s -S";
-  for (const argwright_option *opt : options) out << " \\\n  " << zsh_spec(*opt, options);
+  for (const argwright_option *opt : options)
+    out << " \\\n  " << zsh_spec(*opt, options);
   if (settings.unnamed)
-    out << " \\\n  " << posix_quoted("*:" + escaped(*settings.unnamed, "\\:") + ":_files");
+    out << " \\\n  "
+        << posix_quoted("*:" + escaped(*settings.unnamed, "\\:") + ":_files");
   out << "\n";
   return out.str();
 }
@@ -258,10 +282,12 @@ std::string fish_argument(const argwright_option &opt) {
         words += (words.empty() ? "" : " ") + fish_word(value);
       return " -x -a " + fish_quoted(words);
     }
-    case ArgumentKind::FILES: return " -r -F";
+    case ArgumentKind::FILES:
+      return " -r -F";
     case ArgumentKind::DIRECTORIES:
       return " -x -a '(__fish_complete_directories (commandline -ct))'";
-    default: return " -x";
+    default:
+      return " -x";
   }
 }
 
@@ -270,11 +296,14 @@ std::string fish_argument(const argwright_option &opt) {
 std::string fish_completion(const DocSettings &settings) {
   const std::string command = "complete -c " + fish_quoted(settings.program);
   std::ostringstream out;
-  out << "# fish completion for " << settings.program << " (written by argwright-doc)\n\n";
+  out << "# fish completion for " << settings.program
+      << " (written by argwright-doc)\n\n";
   if (!settings.unnamed) out << command << " -f\n";
   for (const argwright_option *opt : offered_options()) {
     out << command;
-    if (opt->short_name) out << " -s " << fish_quoted(std::string(1, static_cast<char>(opt->short_name)));
+    if (opt->short_name)
+      out << " -s "
+          << fish_quoted(std::string(1, static_cast<char>(opt->short_name)));
     out << " -l " << fish_quoted(*opt->long_name) << fish_argument(*opt);
     const std::string text = summary(*opt);
     if (!text.empty()) out << " -d " << fish_quoted(text);

@@ -1,6 +1,9 @@
 // argwright-doc's entry point: reads its options and a spec file, and
 // writes a man page, a Markdown page or a completion script for the
 // program the spec file describes.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +12,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "doc/spec_loading.h"
 #include "doc/writers.h"
@@ -53,7 +53,8 @@ std::optional<std::string> man_date() {
 }
 
 std::optional<std::string> program_name() {
-  if (doc_args.program_name_given) return std::string(doc_args.program_name_arg);
+  if (doc_args.program_name_given)
+    return std::string(doc_args.program_name_arg);
   if (argwright_package) return printed_text(*argwright_package);
   std::fprintf(stderr,
                "argwright-doc: the spec file names no package; give "
@@ -65,9 +66,12 @@ std::string document(const DocSettings &settings) {
   if (doc_args.man_given) return man_page(settings);
   if (doc_args.markdown_given) return markdown_page(settings);
   switch (doc_args.completion_arg) {
-    case completion_arg_bash: return bash_completion(settings);
-    case completion_arg_zsh: return zsh_completion(settings);
-    default: return fish_completion(settings);
+    case completion_arg_bash:
+      return bash_completion(settings);
+    case completion_arg_zsh:
+      return zsh_completion(settings);
+    default:
+      return fish_completion(settings);
   }
 }
 

@@ -17,14 +17,22 @@ int hex_digit(char c) {
 
 char simple_escape(char c) {
   switch (c) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'r': return '\r';
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'v': return '\v';
-    default: return c;  // \\ \" \' \? and unknown escapes
+    case 'n':
+      return '\n';
+    case 't':
+      return '\t';
+    case 'r':
+      return '\r';
+    case 'a':
+      return '\a';
+    case 'b':
+      return '\b';
+    case 'f':
+      return '\f';
+    case 'v':
+      return '\v';
+    default:
+      return c;  // \\ \" \' \? and unknown escapes
   }
 }
 
@@ -229,7 +237,8 @@ void visit_options(const DocSettings &settings, DocVisitor &visitor) {
     if ((shown || opt->text_before || opt->text_after) &&
         differs(opt->section_name, section)) {
       section = opt->section_name;
-      visitor.section(printed_text(*section), printed_or_empty(opt->section_desc));
+      visitor.section(printed_text(*section),
+                      printed_or_empty(opt->section_desc));
     }
     if (shown && differs(opt->group_name, group)) {
       group = opt->group_name;

@@ -8,8 +8,7 @@
 namespace {
 
 bool opens_word(char c) {
-  return c == '[' || c == '(' || c == '"' || c == '\'' || c == '`' ||
-         c == '|';
+  return c == '[' || c == '(' || c == '"' || c == '\'' || c == '`' || c == '|';
 }
 
 // A backslash becomes \e; in a word that starts like an option ("--all",
@@ -66,7 +65,8 @@ size_t atom_length(const std::string &roff, size_t pos) {
     return 2;
   }
   size_t end = pos + 1;
-  while (end < roff.size() && (static_cast<unsigned char>(roff[end]) & 0xC0) == 0x80)
+  while (end < roff.size() &&
+         (static_cast<unsigned char>(roff[end]) & 0xC0) == 0x80)
     ++end;
   return end - pos;
 }
@@ -91,7 +91,8 @@ size_t cut_position(const std::string &roff, bool &at_blank) {
 // the start of one would make it a request.
 void text_line(std::ostream &out, std::string roff) {
   while (true) {
-    if (!roff.empty() && (roff[0] == '.' || roff[0] == '\'')) roff.insert(0, "\\&");
+    if (!roff.empty() && (roff[0] == '.' || roff[0] == '\''))
+      roff.insert(0, "\\&");
     if (roff.size() <= kLineBytes) break;
     bool at_blank = false;
     const size_t cut = cut_position(roff, at_blank);
@@ -119,7 +120,8 @@ void text_paragraphs(std::ostream &out, const std::string &printed,
 
 std::string quoted(const std::string &roff) {
   std::string out = "\"";
-  for (char c : roff) out += c == '"' ? std::string("\\(dq") : std::string(1, c);
+  for (char c : roff)
+    out += c == '"' ? std::string("\\(dq") : std::string(1, c);
   return out + "\"";
 }
 
@@ -132,9 +134,12 @@ std::string upper(std::string text) {
 // "-i FILE|--input=FILE" in the long usage line's form, with fonts.
 std::string synopsis_fragment(const argwright_option &opt) {
   std::string text;
-  const std::string label = takes_argument(opt) ? italic(roff_text(argument_label(opt))) : "";
+  const std::string label =
+      takes_argument(opt) ? italic(roff_text(argument_label(opt))) : "";
   if (opt.short_name)
-    text += bold(roff_name(std::string("-") + static_cast<char>(opt.short_name))) + label + "|";
+    text +=
+        bold(roff_name(std::string("-") + static_cast<char>(opt.short_name))) +
+        label + "|";
   text += bold(roff_name("--" + *opt.long_name));
   if (takes_argument(opt)) text += "=" + label;
   return opt.required ? text : "[" + text + "]";
@@ -143,7 +148,9 @@ std::string synopsis_fragment(const argwright_option &opt) {
 std::string option_tag(const argwright_option &opt) {
   std::string tag;
   if (opt.short_name)
-    tag = bold(roff_name(std::string("-") + static_cast<char>(opt.short_name))) + ", ";
+    tag =
+        bold(roff_name(std::string("-") + static_cast<char>(opt.short_name))) +
+        ", ";
   tag += bold(roff_name("--" + opt.long_name.value_or("")));
   if (takes_argument(opt)) {
     const std::string label = "=" + italic(roff_text(argument_label(opt)));
@@ -171,15 +178,17 @@ class ManPage : public DocVisitor {
   void group(const std::string &name, const std::string &desc,
              bool required) override {
     heading("Group " + roff_text(name), desc);
-    text_line(out_, required ? "Exactly one of the following options must be given."
-                             : "At most one of the following options may be given.");
+    text_line(out_, required
+                        ? "Exactly one of the following options must be given."
+                        : "At most one of the following options may be given.");
   }
 
   void mode(const std::string &name, const std::string &desc) override {
     heading("Mode " + roff_text(name), desc);
-    text_line(out_, "The following options cannot be combined with options "
-                    "of another mode; those marked as required are required "
-                    "when an option of this mode is given.");
+    text_line(out_,
+              "The following options cannot be combined with options "
+              "of another mode; those marked as required are required "
+              "when an option of this mode is given.");
   }
 
   void text(const std::string &printed) override {
@@ -193,11 +202,13 @@ class ManPage : public DocVisitor {
     body_started_ = !paragraphs(description).empty();
     text_paragraphs(out_, description, nullptr, ".IP");
     const std::vector<std::string> values = accepted_values(opt);
-    if (!values.empty()) facts("Possible values: " + joined_values(values) + ".");
+    if (!values.empty())
+      facts("Possible values: " + joined_values(values) + ".");
     const std::string fallback = default_text(opt);
     if (!fallback.empty()) facts("Default: " + bold(roff_text(fallback)) + ".");
     if (opt.required) facts("This option is required.");
-    if (opt.details) text_paragraphs(out_, printed_text(*opt.details), ".IP", ".IP");
+    if (opt.details)
+      text_paragraphs(out_, printed_text(*opt.details), ".IP", ".IP");
   }
 
  private:
@@ -230,8 +241,8 @@ void write_header(std::ostream &out, const DocSettings &settings) {
   if (argwright_version) source += " " + printed_text(*argwright_version);
   out << ".TH " << quoted(roff_name(upper(settings.program))) << " "
       << quoted(roff_text(settings.section)) << " "
-      << quoted(roff_text(settings.date)) << " "
-      << quoted(roff_text(source)) << "\n";
+      << quoted(roff_text(settings.date)) << " " << quoted(roff_text(source))
+      << "\n";
   // Option names and synopsis fragments must not be hyphenated.
   out << ".nh\n";
   out << ".SH NAME\n";
@@ -255,8 +266,10 @@ void write_synopsis(std::ostream &out, const DocSettings &settings) {
       continue;
     }
     std::string text = bold(roff_name(settings.program));
-    for (const argwright_option *opt : line.options) text += " " + synopsis_fragment(*opt);
-    if (line.with_unnamed) text += " [" + italic(roff_text(*settings.unnamed)) + "]...";
+    for (const argwright_option *opt : line.options)
+      text += " " + synopsis_fragment(*opt);
+    if (line.with_unnamed)
+      text += " [" + italic(roff_text(*settings.unnamed)) + "]...";
     text_line(out, text);
   }
   out << ".ad b\n";
@@ -277,7 +290,8 @@ void write_version(std::ostream &out, const DocSettings &settings) {
   if (!argwright_version && !argwright_versiontext) return;
   out << ".SH VERSION\n";
   if (argwright_version)
-    text_line(out, roff_name(settings.program) + " " + roff_text(printed_text(*argwright_version)));
+    text_line(out, roff_name(settings.program) + " " +
+                       roff_text(printed_text(*argwright_version)));
   if (argwright_versiontext)
     text_paragraphs(out, printed_text(*argwright_versiontext),
                     argwright_version ? ".PP" : nullptr, ".PP");

@@ -55,7 +55,8 @@ void text_paragraphs(std::ostream &out, const std::string &printed,
 
 std::string option_names(const argwright_option &opt) {
   std::string names;
-  if (opt.short_name) names = code(std::string("-") + static_cast<char>(opt.short_name)) + ", ";
+  if (opt.short_name)
+    names = code(std::string("-") + static_cast<char>(opt.short_name)) + ", ";
   std::string long_form = "--" + opt.long_name.value_or("");
   if (takes_argument(opt))
     long_form += opt.arg_optional ? "[=" + argument_label(opt) + "]"
@@ -99,7 +100,8 @@ class MarkdownPage : public DocVisitor {
     const std::vector<std::string> values = accepted_values(opt);
     if (!values.empty()) {
       std::string list;
-      for (const std::string &value : values) list += (list.empty() ? "" : ", ") + code(value);
+      for (const std::string &value : values)
+        list += (list.empty() ? "" : ", ") + code(value);
       fact("Possible values: " + list + ".");
     }
     const std::string fallback = default_text(opt);
@@ -144,7 +146,8 @@ void write_synopsis(std::ostream &out, const DocSettings &settings) {
 
 std::string markdown_page(const DocSettings &settings) {
   std::ostringstream out;
-  out << "# " << markdown_text(settings.program) << "(" << markdown_text(settings.section) << ")\n\n";
+  out << "# " << markdown_text(settings.program) << "("
+      << markdown_text(settings.section) << ")\n\n";
   out << "## Name\n\n" << markdown_text(settings.program);
   if (argwright_purpose) {
     const std::string summary = first_line(printed_text(*argwright_purpose));
@@ -163,11 +166,15 @@ std::string markdown_page(const DocSettings &settings) {
   if (argwright_version || argwright_versiontext) {
     out << "## Version\n\n";
     if (argwright_version)
-      out << markdown_text(settings.program + " " + printed_text(*argwright_version)) << "\n\n";
-    if (argwright_versiontext) text_paragraphs(out, printed_text(*argwright_versiontext), "");
+      out << markdown_text(settings.program + " " +
+                           printed_text(*argwright_version))
+          << "\n\n";
+    if (argwright_versiontext)
+      text_paragraphs(out, printed_text(*argwright_versiontext), "");
   }
   std::string page_text = out.str();
   // one final newline
-  while (page_text.size() > 1 && page_text[page_text.size() - 2] == '\n') page_text.pop_back();
+  while (page_text.size() > 1 && page_text[page_text.size() - 2] == '\n')
+    page_text.pop_back();
   return page_text;
 }

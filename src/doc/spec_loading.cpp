@@ -21,8 +21,8 @@ bool fail() {
 
 bool apply_args_statement() {
   if (!current_args) return true;
-  if (cmdline_parser_string2(current_args->c_str(), &tool_args, "argwright",
-                             1, 0, 0) == 0)
+  if (cmdline_parser_string2(current_args->c_str(), &tool_args, "argwright", 1,
+                             0, 0) == 0)
     return true;
   std::fprintf(stderr, "Error in the args specification of the input_file.\n");
   return false;
@@ -56,6 +56,7 @@ bool load_spec(const char *path, OptText &unnamed) {
   attach_pending_text();
   if (canonize_vars() != 0) return fail();
   apply_package_overrides();
-  if (tool_args.unamed_opts_given) unnamed = std::string(tool_args.unamed_opts_arg);
+  if (tool_args.unamed_opts_given)
+    unnamed = std::string(tool_args.unamed_opts_arg);
   return true;
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "doc/doc_model.h"
+
+#include <gtest/gtest.h>
 
 TEST(DocModel, PrintedTexts) {
   struct Case {
@@ -21,7 +21,8 @@ TEST(DocModel, PrintedTexts) {
       {"what?\?!", "what?\?!"},
       {"unknown \\q", "unknown q"},
   };
-  for (const Case &c : cases) EXPECT_EQ(printed_text(c.spec), c.printed) << c.spec;
+  for (const Case &c : cases)
+    EXPECT_EQ(printed_text(c.spec), c.printed) << c.spec;
 }
 
 TEST(DocModel, Paragraphs) {
@@ -68,6 +69,7 @@ TEST(DocModel, ArgumentKinds) {
       opt.accepted_values = std::make_unique<AcceptedValues>();
       opt.accepted_values->insert("a");
     }
-    EXPECT_EQ(argument_kind(opt), c.kind) << c.long_name << " " << (c.label ? c.label : "");
+    EXPECT_EQ(argument_kind(opt), c.kind)
+        << c.long_name << " " << (c.label ? c.label : "");
   }
 }
