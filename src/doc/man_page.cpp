@@ -261,7 +261,7 @@ void write_synopsis(std::ostream &out, const DocSettings &settings) {
   for (const SynopsisLine &line : synopsis_lines(settings)) {
     if (!first) out << ".br\n";
     first = false;
-    if (!line.text.empty() || (line.options.empty() && !line.with_unnamed)) {
+    if (!line.text.empty()) {
       text_line(out, roff_text(line.text));
       continue;
     }
@@ -304,9 +304,11 @@ std::string man_page(const DocSettings &settings) {
   write_header(out, settings);
   write_synopsis(out, settings);
   write_description(out);
-  out << ".SH OPTIONS\n";
-  ManPage page(out);
+  // The options section only when something is documented in it.
+  std::ostringstream options;
+  ManPage page(options);
   visit_options(settings, page);
+  if (!options.str().empty()) out << ".SH OPTIONS\n" << options.str();
   write_version(out, settings);
   return out.str();
 }

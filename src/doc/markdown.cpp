@@ -128,7 +128,7 @@ class MarkdownPage : public DocVisitor {
 void write_synopsis(std::ostream &out, const DocSettings &settings) {
   out << "## Synopsis\n\n```\n";
   for (const SynopsisLine &line : synopsis_lines(settings)) {
-    if (!line.text.empty() || (line.options.empty() && !line.with_unnamed)) {
+    if (!line.text.empty()) {
       out << line.text << "\n";
       continue;
     }
@@ -160,9 +160,11 @@ std::string markdown_page(const DocSettings &settings) {
     for (const OptText *text : {&argwright_purpose, &argwright_description})
       if (*text) text_paragraphs(out, printed_text(**text), "");
   }
-  out << "## Options\n\n";
-  MarkdownPage page(out);
+  // The options section only when something is documented in it.
+  std::ostringstream options;
+  MarkdownPage page(options);
   visit_options(settings, page);
+  if (!options.str().empty()) out << "## Options\n\n" << options.str();
   if (argwright_version || argwright_versiontext) {
     out << "## Version\n\n";
     if (argwright_version)

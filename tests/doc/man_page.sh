@@ -115,6 +115,15 @@ lint "usage" "$work/usage.1"
 expect_eq "usage synopsis" "u [OPTIONS] FILE...
 u \-\-list" "$(sed -n '/^\.SH SYNOPSIS$/,/^\.SH/p' "$work/usage.1" | grep -v '^\.')"
 
+# Without any option the synopsis is the name alone and there is no
+# options section.
+printf 'package "bare"\nargs "--no-help --no-version"\n' >"$work/bare.awr"
+"$DOC" -i "$work/bare.awr" --man >"$work/bare.1"
+lint "no options" "$work/bare.1"
+expect_eq "no options" 'bare
+SYNOPSIS
+bare' "$(rendered "$work/bare.1" | sed -n '/^NAME$/,/^bare 20/p' | sed '1d;$d' | grep .)"
+
 # Long lines are cut at blanks, a long word with \c, so no input line
 # passes 80 bytes and the text reads the same.
 long_word=$(printf 'x%.0s' {1..82})
