@@ -9,10 +9,10 @@ source "$(dirname "$0")/lib.sh"
   fail "write tiny.fish"
 enter_file_tree
 
-# offered SCRIPT LINE [cut]: the sorted words, or with "all" whole lines
-# with their descriptions.
+# offered SCRIPT LINE [all]: the sorted words, or with "all" whole lines
+# with their descriptions.  fish keeps its own files in the work directory.
 offered() {
-  fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$1" "$2" |
+  XDG_CONFIG_HOME=$work/xdg XDG_DATA_HOME=$work/xdg fish --no-config -c 'source $argv[1]; complete -C $argv[2]' "$1" "$2" |
     { if [[ ${3:-} == all ]]; then cat; else cut -f1; fi; } | sort
 }
 
