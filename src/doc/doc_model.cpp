@@ -4,63 +4,10 @@
 #include <cctype>
 #include <set>
 
+#include "frontend.h"
 #include "generator/c_text.h"
 
 namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-char simple_escape(char c) {
-  switch (c) {
-    case 'n':
-      return '\n';
-    case 't':
-      return '\t';
-    case 'r':
-      return '\r';
-    case 'a':
-      return '\a';
-    case 'b':
-      return '\b';
-    case 'f':
-      return '\f';
-    case 'v':
-      return '\v';
-    default:
-      return c;  // \\ \" \' \? and unknown escapes
-  }
-}
-
-// Decodes the escape starting after the backslash at text[pos]; returns the
-// position after it.
-size_t decode_escape(const std::string &text, size_t pos, std::string &out) {
-  if (pos >= text.size()) return pos;
-  if (text[pos] >= '0' && text[pos] <= '7') {
-    int value = 0;
-    size_t end = pos;
-    while (end < text.size() && end < pos + 3 && text[end] >= '0' &&
-           text[end] <= '7')
-      value = value * 8 + (text[end++] - '0');
-    out += static_cast<char>(value);
-    return end;
-  }
-  if (text[pos] == 'x' && pos + 1 < text.size() &&
-      hex_digit(text[pos + 1]) >= 0) {
-    int value = 0;
-    size_t end = pos + 1;
-    while (end < text.size() && hex_digit(text[end]) >= 0)
-      value = (value * 16 + hex_digit(text[end++])) & 0xFF;
-    out += static_cast<char>(value);
-    return end;
-  }
-  out += simple_escape(text[pos]);
-  return pos + 1;
-}
 
 std::string trim_right(const std::string &line) {
   size_t end = line.find_last_not_of(" \t\r");
@@ -130,15 +77,7 @@ void add_mode_options(std::vector<const argwright_option *> &line,
 }  // namespace
 
 std::string printed_text(const std::string &spec_text) {
-  const std::string body = c_literal_body(spec_text);
-  std::string out;
-  for (size_t pos = 0; pos < body.size();) {
-    if (body[pos] == '\\')
-      pos = decode_escape(body, pos + 1, out);
-    else
-      out += body[pos++];
-  }
-  return out;
+  return compiled_text(c_literal_body(spec_text));
 }
 
 std::vector<std::vector<std::string>> paragraphs(const std::string &printed) {

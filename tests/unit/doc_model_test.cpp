@@ -17,9 +17,9 @@ TEST(DocModel, PrintedTexts) {
       {"tail \\", "tail \\"},
       {"octal \\101\\0602", "octal A02"},
       {"hex \\x41z", "hex Az"},
-      {"not hex \\xz", "not hex xz"},
+      {"not hex \\xz", "not hex \\xz"},
       {"what?\?!", "what?\?!"},
-      {"unknown \\q", "unknown q"},
+      {"unknown \\q", "unknown \\q"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(printed_text(c.spec), c.printed) << c.spec;
