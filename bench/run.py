@@ -131,19 +131,30 @@ def table(head, rows):
 
 
 def parsing(progs):
-    runs = 5 if QUICK else 21
+    """Instructions of one parse call, and times taken in rounds that run
+    every program in turn, so that a change in the machine's load falls on
+    all of them alike; a program's time is the median of its rounds."""
+    rounds = 2 if QUICK else 9
     reference = "hand-written loop, owning copies"
-    figures = {}
+    workload = os.path.join(WORK, "workload.args")
+    irs = {label: None if is_python(cmd) else instructions(cmd + ["once", workload], True)
+           for label, cmd in progs}
+    times = {label: [] for label, _ in progs}
+    for _ in range(rounds):
+        for label, cmd in progs:
+            if not is_python(cmd):
+                times[label].append(median_ns(cmd, "workload", 5))
     for label, cmd in progs:
-        ir = None if is_python(cmd) else instructions(cmd + ["once", os.path.join(WORK, "workload.args")], True)
-        ns = median_ns(cmd, "workload", 1 if is_python(cmd) else runs)
-        figures[label] = (ir, ns)
-    ref_ir, ref_ns = figures[reference]
+        if is_python(cmd):  # seconds per parse: one run is enough
+            times[label].append(median_ns(cmd, "workload", 1))
+    ns = {label: sorted(t)[len(t) // 2] for label, t in times.items()}
     rows = []
-    for label, (ir, ns) in figures.items():
+    for label, _ in progs:
+        ir = irs[label]
         rows.append([label, "-" if ir is None else "%.1f" % (ir / 1e6),
-                     "-" if ir is None else "%.2f×" % (ir / ref_ir),
-                     "%.1f" % (ns / 1e6), "%.2f×" % (ns / ref_ns)])
+                     "-" if ir is None else "%.2f×" % (ir / irs[reference]),
+                     "%.1f" % (ns[label] / 1e6),
+                     "%.2f×" % (ns[label] / ns[reference])])
     return table(["parser", "instructions (M)", "vs owning loop",
                   "time (ms)", "vs owning loop"], rows)
 
