@@ -104,6 +104,10 @@ bench_median_ns (int argc, char **argv, int runs)
   return median;
 }
 
+/* The vector read from the file, reachable for the whole run (also when
+   a parser exits on a bad vector). */
+char **bench_args;
+
 int
 main (int argc, char **argv)
 {
@@ -117,7 +121,7 @@ main (int argc, char **argv)
       fprintf (stderr, "usage: %s [dump|once FILE | time FILE RUNS]\n", argv[0]);
       return 2;
     }
-  args = bench_read_args (argv[2], &args_count);
+  args = bench_args = bench_read_args (argv[2], &args_count);
   if (strcmp (argv[1], "dump") == 0)
     return run_parse (args_count, args, 1);
   if (strcmp (argv[1], "once") == 0)
