@@ -15,8 +15,10 @@ std::string escape_unescaped_quotes(const std::string &text);
 // two-character escape.
 std::string c_literal_body(const std::string &text);
 
-// A text placed inside a C block comment: "*/" would end the comment early,
-// so it becomes "* /".
+// A text placed inside a C block comment: "*/" would end the comment early
+// and "/*" draws a warning, so a blank goes between the two characters;
+// trigraphs are broken up as in literals ("??/" ending a line would join
+// it with the next).
 std::string c_comment_body(const std::string &text);
 
 #endif
