@@ -35,7 +35,8 @@ int release_and_fail() {
 }
 
 // Steps that end the run before the spec file is read: the tool's own help
-// and version.  Returns true when one of them was answered.
+// and version.  Returns true when one of them was answered (its output is
+// still to be closed).
 bool answer_tool_request() {
   if (args_info.help_given) {
     cmdline_parser_print_help();
@@ -49,7 +50,6 @@ bool answer_tool_request() {
   } else {
     return false;
   }
-  std::cout.flush();
   return true;
 }
 
@@ -194,6 +194,39 @@ void show_help(const CmdlineParserCreator &creator) {
     output_formatted_string(line);
 }
 
+// The generated code uses the parser name (after canonization) as prefix
+// of its functions and the structure name as it is.
+bool check_generated_names() {
+  struct Name {
+    const char *option;
+    const char *value;
+    std::string identifier;
+  } names[] = {
+      {"--func-name", args_info.func_name_arg,
+       canonize_names(args_info.func_name_arg)},
+      {"--arg-struct-name", args_info.arg_struct_name_arg,
+       args_info.arg_struct_name_arg},
+  };
+  bool ok = true;
+  for (const Name &name : names) {
+    if (usable_c_identifier(name.identifier)) continue;
+    std::fprintf(stderr, "argwright: %s: invalid name for a C identifier: '%s'\n",
+                 name.option, name.value);
+    ok = false;
+  }
+  return ok;
+}
+
+// Standard output must have been written and closed without error.
+bool close_standard_output() {
+  std::cout.flush();
+  const bool written = !std::cout.fail() && std::fflush(stdout) == 0 &&
+                       !std::ferror(stdout);
+  if (std::fclose(stdout) == 0 && written) return true;
+  std::fprintf(stderr, "argwright: error writing standard output\n");
+  return false;
+}
+
 // Prints the chosen preview, or generates the files; false on failure.
 bool produce_output(CmdlineParserCreator &creator) {
   if (args_info.show_version_given) {
@@ -202,10 +235,9 @@ bool produce_output(CmdlineParserCreator &creator) {
              args_info.show_detailed_help_given) {
     show_help(creator);
   } else {
-    return creator.generate() == 0;
+    return check_generated_names() && creator.generate() == 0;
   }
-  std::cout.flush();
-  return true;
+  return close_standard_output();
 }
 
 int run(int argc, char **argv) {
@@ -213,7 +245,7 @@ int run(int argc, char **argv) {
     std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
     return 1;
   }
-  if (answer_tool_request()) return 0;
+  if (answer_tool_request()) return close_standard_output() ? 0 : 1;
   if (!open_input()) return 1;
   note_help_and_version_switches();
   if (yyparse() != 0) return release_and_fail();
