@@ -112,33 +112,21 @@ bool in_compile_sample(const uint8_t *data, size_t size) {
   return hash % period == 0;
 }
 
-// A directory of this process for the compiled sample, removed at exit.
-const std::string &sample_directory() {
-  static std::string dir;
-  if (dir.empty()) {
-    char name[] = "/tmp/fz_spec_XXXXXX";
-    if (!mkdtemp(name)) std::abort();
-    dir = name;
-    std::atexit([] {
-      std::string command = "rm -rf '" + dir + "'";
-      if (std::system(command.c_str()) != 0) return;
-    });
-  }
-  return dir;
-}
-
 void write_file(const std::string &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
   if (!out) std::abort();
 }
 
-// Compiles the generated source with the strict flags; a warning or error
-// is printed (on standard output, which the fuzz runs keep) and aborts.
-// PACKAGE and VERSION stand in for a build's config.h, which a spec without
-// package or version relies on.
+// Compiles the generated source with the strict flags, in a directory of
+// its own that is removed afterwards; a warning or error is printed (on
+// standard output, which the fuzz runs keep) and aborts.  PACKAGE and
+// VERSION stand in for a build's config.h, which a spec without package or
+// version relies on.
 void compile_strictly(const Generated &files) {
-  const std::string &dir = sample_directory();
+  char name[] = "/tmp/fz_spec_XXXXXX";
+  if (!mkdtemp(name)) std::abort();
+  const std::string dir = name;
   const char *cc = std::getenv("ARGWRIGHT_FUZZ_CC");
   write_file(dir + "/cmdline.h", files.header);
   write_file(dir + "/cmdline.c", files.source);
@@ -146,10 +134,16 @@ void compile_strictly(const Generated &files) {
       "cd '" + dir + "' && " + (cc ? cc : "cc") +
       " -std=c99 -Wall -Wextra -pedantic -Werror -c cmdline.c -o cmdline.o"
       " -DPACKAGE='\"fz\"' -DVERSION='\"1\"' > compile.log 2>&1";
-  if (std::system(command.c_str()) == 0) return;
-  std::ifstream log(dir + "/compile.log");
+  const bool clean = std::system(command.c_str()) == 0;
+  std::ostringstream log;
+  log << std::ifstream(dir + "/compile.log").rdbuf();
+  for (const char *file : {"/cmdline.h", "/cmdline.c", "/cmdline.o",
+                           "/compile.log"})
+    std::remove((dir + file).c_str());
+  rmdir(dir.c_str());
+  if (clean) return;
   std::cout << "fuzz check failed: generated C does not compile cleanly\n"
-            << log.rdbuf() << std::flush;
+            << log.str() << std::flush;
   std::abort();
 }
 
