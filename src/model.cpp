@@ -1,5 +1,5 @@
 // Storage of the option model: the type name tables, the accepted-values
-// set and the global tables filled while a spec file is read.
+// set and the one Model object, with the names that refer into it.
 #include "model.h"
 
 const char *const arg_type_constants[ARG_TYPE_COUNT] = {
@@ -40,25 +40,27 @@ std::string AcceptedValues::toString(bool escape) const {
   return result;
 }
 
-OptionList argwright_options;
-std::map<std::string, Group> argwright_groups;
-std::map<std::string, Mode> argwright_modes;
+Model argwright_model;
 
-OptText argwright_package;
-OptText argwright_version;
-OptText argwright_purpose;
-OptText argwright_description;
-OptText argwright_usage;
-OptText argwright_versiontext;
+OptionList &argwright_options = argwright_model.options;
+std::map<std::string, Group> &argwright_groups = argwright_model.groups;
+std::map<std::string, Mode> &argwright_modes = argwright_model.modes;
 
-OptText current_section;
-OptText current_section_desc;
-OptText current_text;
-OptText current_args;
+OptText &argwright_package = argwright_model.package;
+OptText &argwright_version = argwright_model.version;
+OptText &argwright_purpose = argwright_model.purpose;
+OptText &argwright_description = argwright_model.description;
+OptText &argwright_usage = argwright_model.usage;
+OptText &argwright_versiontext = argwright_model.versiontext;
 
-bool default_to_optional = false;
-OptText argwright_input_filename;
-int argwright_count_line = 1;
+OptText &current_section = argwright_model.current_section;
+OptText &current_section_desc = argwright_model.current_section_desc;
+OptText &current_text = argwright_model.current_text;
+OptText &current_args = argwright_model.current_args;
 
-bool argwright_no_help_given = false;
-bool argwright_no_version_given = false;
+bool &default_to_optional = argwright_model.default_to_optional;
+OptText &argwright_input_filename = argwright_model.input_filename;
+int &argwright_count_line = argwright_model.reader.scanner.line;
+
+bool &argwright_no_help_given = argwright_model.no_help_given;
+bool &argwright_no_version_given = argwright_model.no_version_given;

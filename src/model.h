@@ -1,7 +1,6 @@
 // The in-memory description of the parser to generate: option records,
-// groups, modes, package texts and the state the grammar carries between
-// declarations.  Filled while the spec file is read, completed by the run
-// sequence, read (never changed) by the generator.
+// groups, modes, package texts and the state the reader carries between
+// tokens and declarations, all held by one Model object.
 #ifndef ARGWRIGHT_MODEL_H
 #define ARGWRIGHT_MODEL_H
 
@@ -11,6 +10,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "spec/reader_state.h"
 
 using OptText = std::optional<std::string>;
 
@@ -101,29 +102,62 @@ struct Mode {
 
 using OptionList = std::vector<std::unique_ptr<argwright_option>>;
 
-extern OptionList argwright_options;
-extern std::map<std::string, Group> argwright_groups;
-extern std::map<std::string, Mode> argwright_modes;
+// Everything one run reads and derives: filled while the spec file is read,
+// completed by the run sequence, read by the generator.  Assigning a fresh
+// Model starts everything over, the spec-file reader included.
+struct Model {
+  OptionList options;
+  std::map<std::string, Group> groups;
+  std::map<std::string, Mode> modes;
 
-extern OptText argwright_package;
-extern OptText argwright_version;
-extern OptText argwright_purpose;
-extern OptText argwright_description;
-extern OptText argwright_usage;
-extern OptText argwright_versiontext;
+  OptText package;
+  OptText version;
+  OptText purpose;
+  OptText description;
+  OptText usage;
+  OptText versiontext;
 
-extern OptText current_section;
-extern OptText current_section_desc;
-extern OptText current_text;
-extern OptText current_args;
+  OptText current_section;
+  OptText current_section_desc;
+  OptText current_text;
+  OptText current_args;
 
-extern bool default_to_optional;
-extern OptText argwright_input_filename;
-extern int argwright_count_line;
+  bool default_to_optional = false;
+  OptText input_filename;
 
-// Whether --no-help / --no-version were given on the tool's command line
-// (set by the run sequence before the spec file is read).
-extern bool argwright_no_help_given;
-extern bool argwright_no_version_given;
+  // Whether --no-help / --no-version were given on the tool's command line
+  // (set by the run sequence before the spec file is read).
+  bool no_help_given = false;
+  bool no_version_given = false;
+
+  ReaderState reader;
+};
+
+extern Model argwright_model;
+
+// The model's parts under the names the rest of the program uses.
+extern OptionList &argwright_options;
+extern std::map<std::string, Group> &argwright_groups;
+extern std::map<std::string, Mode> &argwright_modes;
+
+extern OptText &argwright_package;
+extern OptText &argwright_version;
+extern OptText &argwright_purpose;
+extern OptText &argwright_description;
+extern OptText &argwright_usage;
+extern OptText &argwright_versiontext;
+
+extern OptText &current_section;
+extern OptText &current_section_desc;
+extern OptText &current_text;
+extern OptText &current_args;
+
+extern bool &default_to_optional;
+extern OptText &argwright_input_filename;
+// The line the scanner is on.
+extern int &argwright_count_line;
+
+extern bool &argwright_no_help_given;
+extern bool &argwright_no_version_given;
 
 #endif
