@@ -521,13 +521,15 @@ char *
 argwright_strdup (const char *s)
 {
   char *result = 0;
+  size_t size;
   if (!s)
     return result;
 
-  result = (char*)malloc(strlen(s) + 1);
+  size = strlen(s) + 1;
+  result = (char*)malloc(size);
   if (result == (char*)0)
     return (char*)0;
-  strcpy(result, s);
+  memcpy(result, s, size);
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "automatic_options.h"
 #include "cmdline.h"
 #include "frontend.h"
 #include "generator/creator.h"
@@ -21,6 +22,7 @@
 #include "registration.h"
 #include "spec/grammar.h"
 #include "tool_notes.h"
+#include "spec_input.h"
 
 namespace {
 
@@ -74,75 +76,8 @@ void note_help_and_version_switches() {
   argwright_no_version_given = args_info.no_version_given != 0;
 }
 
-// A directory opens for reading but cannot be read as a spec file.
-bool stdin_is_directory() {
-  struct stat status;
-  return fstat(fileno(stdin), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool open_input() {
-  if (!args_info.input_given) return true;
-  argwright_input_filename = std::string(args_info.input_arg);
-  if (std::freopen(args_info.input_arg, "r", stdin) && !stdin_is_directory())
-    return true;
-  std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
-  return false;
-}
-
-void add_automatic_option(const char *long_name, char short_name,
-                          const char *description) {
-  std::unique_ptr<argwright_option> opt;
-  int code = argwright_create_option(opt, std::string(long_name), short_name,
-                                     std::string(description), ARG_NO, 0, 0,
-                                     std::nullopt, std::nullopt, std::nullopt,
-                                     std::nullopt, nullptr, 0, 0);
-  if (code == RES_OK && opt)
-    argwright_options.insert(argwright_options.begin(), std::move(opt));
-}
-
-// The short letter for an automatic option, '-' for none; nullopt when the
-// spec file defines the long name itself.
-std::optional<char> automatic_letter(const char *long_name, char letter) {
-  switch (argwright_has_option(long_name, letter)) {
-    case 2:
-      return std::nullopt;
-    case 3:
-      return '-';
-    default:
-      return letter;
-  }
-}
-
-bool option_named(const char *long_name) {
-  return argwright_has_option(long_name, 0) == RES_REQ_LONG_OPTION;
-}
-
-// Inserted at the front one after the other, so the list starts with help,
-// detailed-help, full-help, version.
-void add_automatic_options() {
-  const bool no_help = args_info.no_help_given != 0;
-  const bool strict_hidden = args_info.strict_hidden_given != 0;
-  if (auto letter = automatic_letter("version", 'V');
-      letter && !args_info.no_version_given)
-    add_automatic_option("version", *letter, "Print version and exit");
-  if (!no_help && !strict_hidden && has_hidden_options() &&
-      !option_named("full-help"))
-    add_automatic_option("full-help", '-',
-                         "Print help, including hidden options, and exit");
-  if (!no_help && has_options_with_details(strict_hidden) &&
-      !option_named("detailed-help"))
-    add_automatic_option(
-        "detailed-help", '-',
-        "Print help, including all details and hidden options, and exit");
-  if (auto letter = automatic_letter("help", 'h'); letter && !no_help)
-    add_automatic_option("help", *letter, "Print help and exit");
-}
-
-void attach_pending_text() {
-  if (!current_text || argwright_options.empty()) return;
-  OptText &after = argwright_options.back()->text_after;
-  after = after ? *after + *current_text : *current_text;
-  current_text.reset();
+  return !args_info.input_given || open_spec_input(args_info.input_arg);
 }
 
 void apply_package_overrides() {
@@ -269,7 +204,9 @@ int run(int argc, char **argv) {
   if (!check_dependencies()) return release_and_fail();
 
   current_section.reset();
-  add_automatic_options();
+  add_automatic_options(args_info.no_help_given != 0,
+                        args_info.no_version_given != 0,
+                        args_info.strict_hidden_given != 0);
   attach_pending_text();
   if (canonize_vars() != 0) return release_and_fail();
   apply_package_overrides();

@@ -156,7 +156,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
   // once: the temporary lists of multiple options are released first.
   std::ostringstream list_free_text;
   generate_list_free(list_free_text, 0);
-  const std::string early_return = list_free_text.str() + parser_name_ +
+  // The included getopt_long then also puts the arguments in order.
+  const std::string finish_getopt =
+      include_getopt ? "finish_scan (argv, &custom_getopt_state);\n" : "";
+  const std::string early_return = list_free_text.str() + finish_getopt +
+                                   parser_name_ +
                                    "_free (&local_args_info);\nreturn 0;";
   generic_option_gen_class option;
   option.has_short_option = with_short;
