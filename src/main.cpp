@@ -53,7 +53,8 @@ int release_and_fail() {
 }
 
 // Steps that end the run before the spec file is read: the tool's own help
-// and version.  Returns true when one of them was answered.
+// and version.  Returns true when one of them was answered (its output is
+// still to be closed).
 bool answer_tool_request() {
   if (args_info.help_given) {
     cmdline_parser_print_help();
@@ -67,7 +68,6 @@ bool answer_tool_request() {
   } else {
     return false;
   }
-  std::cout.flush();
   return true;
 }
 
@@ -145,6 +145,39 @@ void show_help(const CmdlineParserCreator &creator) {
     std::cout << compiled_text(line) << "\n";
 }
 
+// The generated code uses the parser name (after canonization) as prefix
+// of its functions and the structure name as it is.
+bool check_generated_names() {
+  struct Name {
+    const char *option;
+    const char *value;
+    std::string identifier;
+  } names[] = {
+      {"--func-name", args_info.func_name_arg,
+       canonize_names(args_info.func_name_arg)},
+      {"--arg-struct-name", args_info.arg_struct_name_arg,
+       args_info.arg_struct_name_arg},
+  };
+  bool ok = true;
+  for (const Name &name : names) {
+    if (usable_c_identifier(name.identifier)) continue;
+    std::fprintf(stderr, "argwright: %s: invalid name for a C identifier: '%s'\n",
+                 name.option, name.value);
+    ok = false;
+  }
+  return ok;
+}
+
+// Standard output must have been written and closed without error.
+bool close_standard_output() {
+  std::cout.flush();
+  const bool written = !std::cout.fail() && std::fflush(stdout) == 0 &&
+                       !std::ferror(stdout);
+  if (std::fclose(stdout) == 0 && written) return true;
+  std::fprintf(stderr, "argwright: error writing standard output\n");
+  return false;
+}
+
 // Prints the chosen preview, or generates the files; false on failure.
 bool produce_output(CmdlineParserCreator &creator) {
   if (args_info.show_version_given) {
@@ -153,10 +186,9 @@ bool produce_output(CmdlineParserCreator &creator) {
              args_info.show_detailed_help_given) {
     show_help(creator);
   } else {
-    return creator.generate() == 0;
+    return check_generated_names() && creator.generate() == 0;
   }
-  std::cout.flush();
-  return true;
+  return close_standard_output();
 }
 
 // The tool takes no arguments besides its options: a spec file named
@@ -182,7 +214,7 @@ int run(int argc, char **argv) {
   }
   // The parser stops at the tool's own help or version option, so only
   // after those is the rest of the command line known to be read.
-  if (answer_tool_request()) return 0;
+  if (answer_tool_request()) return close_standard_output() ? 0 : 1;
   if (reject_stray_argument(argc, argv)) return fail_with_help_hint();
   if (!open_input()) return 1;
   note_help_and_version_switches();

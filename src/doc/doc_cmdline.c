@@ -259,28 +259,55 @@ check_possible_values(const char *val, const char *values[])
   return (found ? -2 : -1); /* many values matched, or none */
 }
 
-static void
+/* Whether the line "opt", or "opt=<quote>arg<quote>" with the comment
+   " # comment", reads back: the reader ends a value at its quote, a line
+   at its line break, and takes lines shorter than CONFIG_FILE_LINE_SIZE. */
+static int
+dump_line_reads_back (const char *opt, const char *arg, const char *comment)
+{
+  if (arg && (strchr (arg, '\n') || (strchr (arg, '"') && strchr (arg, '\''))))
+    return 0;
+  if (comment && strchr (comment, '\n'))
+    return 0;
+  FIX_UNUSED (opt);
+  return 1;
+}
+
+/* Writes one line of a saved file; 1 (and a message) when the value would
+   not read back, and nothing is written then. */
+static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
+  /* in double quotes, unless only single quotes let the text read back */
+  const char *quote = (arg && strchr (arg, '"') && !strchr (arg, '\'')) ? "'" : "\"";
+  const char *comment = 0;
   int found = -1;
-  if (arg) {
-    /* in double quotes, unless only single quotes let the text read back */
-    const char *quote = (strchr (arg, '"') && !strchr (arg, '\'')) ? "'" : "\"";
-    if (values) {
-      found = check_possible_values(arg, values);
-    }
-    if (found >= 0)
-      fprintf(outfile, "%s=%s%s%s # %s\n", opt, quote, arg, quote, values[found]);
-    else
-      fprintf(outfile, "%s=%s%s%s\n", opt, quote, arg, quote);
-  } else {
-    fprintf(outfile, "%s\n", opt);
+
+  if (arg && values) {
+    found = check_possible_values(arg, values);
   }
+  if (found >= 0)
+    comment = values[found];
+  if (!dump_line_reads_back (opt, arg, comment))
+    {
+      fprintf (stderr, "%s: cannot save option '%s': its value would not read back\n",
+               DOC_CMDLINE_PARSER_PACKAGE, opt);
+      return 1;
+    }
+  if (!arg)
+    fprintf(outfile, "%s\n", opt);
+  else if (comment)
+    fprintf(outfile, "%s=%s%s%s # %s\n", opt, quote, arg, quote, comment);
+  else
+    fprintf(outfile, "%s=%s%s%s\n", opt, quote, arg, quote);
+  return 0;
 }
 
 int
 doc_cmdline_parser_dump(FILE *outfile, struct doc_args_info *args_info)
 {
+  int unreadable = 0;
+
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot dump options to stream\n", DOC_CMDLINE_PARSER_PACKAGE);
@@ -288,30 +315,30 @@ doc_cmdline_parser_dump(FILE *outfile, struct doc_args_info *args_info)
     }
 
   if (args_info->help_given)
-    write_into_file(outfile, "help", 0, 0 );
+    unreadable += write_into_file(outfile, "help", 0, 0 );
   if (args_info->version_given)
-    write_into_file(outfile, "version", 0, 0 );
+    unreadable += write_into_file(outfile, "version", 0, 0 );
   if (args_info->input_given)
-    write_into_file(outfile, "input", args_info->input_orig, 0);
+    unreadable += write_into_file(outfile, "input", args_info->input_orig, 0);
   if (args_info->output_given)
-    write_into_file(outfile, "output", args_info->output_orig, 0);
+    unreadable += write_into_file(outfile, "output", args_info->output_orig, 0);
   if (args_info->man_given)
-    write_into_file(outfile, "man", 0, 0 );
+    unreadable += write_into_file(outfile, "man", 0, 0 );
   if (args_info->markdown_given)
-    write_into_file(outfile, "markdown", 0, 0 );
+    unreadable += write_into_file(outfile, "markdown", 0, 0 );
   if (args_info->completion_given)
-    write_into_file(outfile, "completion", args_info->completion_orig, doc_cmdline_parser_completion_values);
+    unreadable += write_into_file(outfile, "completion", args_info->completion_orig, doc_cmdline_parser_completion_values);
   if (args_info->section_given)
-    write_into_file(outfile, "section", args_info->section_orig, 0);
+    unreadable += write_into_file(outfile, "section", args_info->section_orig, 0);
   if (args_info->program_name_given)
-    write_into_file(outfile, "program-name", args_info->program_name_orig, 0);
+    unreadable += write_into_file(outfile, "program-name", args_info->program_name_orig, 0);
   if (args_info->date_given)
-    write_into_file(outfile, "date", args_info->date_orig, 0);
+    unreadable += write_into_file(outfile, "date", args_info->date_orig, 0);
   if (args_info->hidden_given)
-    write_into_file(outfile, "hidden", 0, 0 );
+    unreadable += write_into_file(outfile, "hidden", 0, 0 );
   
 
-  return EXIT_SUCCESS;
+  return (unreadable ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 int

@@ -128,6 +128,21 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
   }
 }
 
+// The configuration-file reader's table of names: every long name, with
+// the short letter of an option that takes an argument (0 otherwise).
+void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
+                                                      unsigned indent) {
+  const std::string blanks(indent, ' ');
+  for (const auto &opt : argwright_options) {
+    stream << blanks << "{ \"" << long_name_of(*opt) << "\", ";
+    if (opt->short_name && takes_argument(*opt))
+      stream << "'" << char_literal_body(opt->short_name) << "'";
+    else
+      stream << "0";
+    stream << " },\n";
+  }
+}
+
 std::string CmdlineParserCreator::generate_getopt_string() const {
   std::string result;
   for (const auto &opt : argwright_options) {

@@ -52,6 +52,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   t.flag("no_package", &no_package);
   t.hook("check_modes", &check_modes, [this](std::ostream &s, unsigned i) { generate_check_modes(s, i); });
   t.hook("clear_arg", &clear_arg, [this](std::ostream &s, unsigned i) { generate_clear_arg(s, i); });
+  t.hook("config_file_names", &config_file_names, [this](std::ostream &s, unsigned i) { generate_config_file_names(s, i); });
   t.hook("custom_getopt", &custom_getopt, [this](std::ostream &s, unsigned i) { generate_custom_getopt(s, i); });
   t.hook("detailed_help_option_print", &detailed_help_option_print, [this](std::ostream &s, unsigned i) { generate_detailed_help_option_print(s, i); });
   t.hook("file_save_loop", &file_save_loop, [this](std::ostream &s, unsigned i) { generate_file_save_loop(s, i); });

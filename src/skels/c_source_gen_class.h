@@ -59,6 +59,7 @@ class c_source_gen_class {
   // Hook slots: written as text when set, else their hook runs.
   std::string check_modes;
   std::string clear_arg;
+  std::string config_file_names;
   std::string custom_getopt;
   std::string detailed_help_option_print;
   std::string file_save_loop;
@@ -82,6 +83,8 @@ class c_source_gen_class {
 
   virtual void generate_check_modes(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_clear_arg(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_config_file_names(std::ostream &stream,
+                                         unsigned indent) = 0;
   virtual void generate_custom_getopt(std::ostream &stream,
                                       unsigned indent) = 0;
   virtual void generate_detailed_help_option_print(std::ostream &stream,
