@@ -40,6 +40,30 @@ std::string AcceptedValues::toString(bool escape) const {
   return result;
 }
 
+void OptionIndex::sync(const OptionList &options) {
+  const argwright_option *front =
+      options.empty() ? nullptr : options.front().get();
+  if (front != front_ || indexed_ > options.size()) *this = OptionIndex();
+  front_ = front;
+  for (; indexed_ < options.size(); ++indexed_) {
+    const argwright_option &opt = *options[indexed_];
+    if (opt.long_name) by_long_.emplace(*opt.long_name, indexed_);
+    if (opt.short_name != 0) by_short_.emplace(opt.short_name, indexed_);
+  }
+}
+
+size_t OptionIndex::long_position(const OptText &name) const {
+  if (!name) return npos;
+  auto it = by_long_.find(*name);
+  return it == by_long_.end() ? npos : it->second;
+}
+
+size_t OptionIndex::short_position(char letter) const {
+  if (letter == 0) return npos;
+  auto it = by_short_.find(static_cast<signed char>(letter));
+  return it == by_short_.end() ? npos : it->second;
+}
+
 Model argwright_model;
 
 OptionList &argwright_options = argwright_model.options;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "spec/reader_state.h"
@@ -102,6 +103,27 @@ struct Mode {
 
 using OptionList = std::vector<std::unique_ptr<argwright_option>>;
 
+// Where each long name and short letter first occurs in an option list, so
+// that registering n options takes linear time.  Options are appended by
+// registration; the run sequence also inserts at the front, which the
+// index notices (the first option changed) and answers by rebuilding.
+class OptionIndex {
+ public:
+  void sync(const OptionList &options);
+
+  // Position of the first option with that long name (or letter), or npos.
+  size_t long_position(const OptText &name) const;
+  size_t short_position(char letter) const;
+
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+ private:
+  const argwright_option *front_ = nullptr;
+  size_t indexed_ = 0;
+  std::unordered_map<std::string, size_t> by_long_;
+  std::unordered_map<signed char, size_t> by_short_;
+};
+
 // Everything one run reads and derives: filled while the spec file is read,
 // completed by the run sequence, read by the generator.  Assigning a fresh
 // Model starts everything over, the spec-file reader included.
@@ -129,6 +151,11 @@ struct Model {
   // (set by the run sequence before the spec file is read).
   bool no_help_given = false;
   bool no_version_given = false;
+
+  // Kept by registration: the lookup of registered names, and the last
+  // text refused as a C identifier (for the message of its result code).
+  OptionIndex option_index;
+  std::string last_invalid_identifier;
 
   ReaderState reader;
 };

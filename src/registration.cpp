@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "names.h"
@@ -17,9 +16,6 @@
 #include "spec/notes.h"
 
 namespace {
-
-// The last text rejected as a C identifier, for the message of code 19.
-std::string last_invalid_identifier;
 
 bool is_ident_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -63,7 +59,7 @@ std::optional<std::string> find_invalid_identifier(
 int check_identifiers(const argwright_option &opt) {
   std::optional<std::string> bad = find_invalid_identifier(opt);
   if (!bad) return RES_OK;
-  last_invalid_identifier = *bad;
+  argwright_model.last_invalid_identifier = *bad;
   return RES_INVALID_IDENTIFIER;
 }
 
@@ -208,62 +204,22 @@ bool names_present(const OptText &long_name, const OptText &description) {
   return long_name && description;
 }
 
-// Where each long name and short letter first occurs in the option list,
-// so that registering n options takes linear time.  Options are appended
-// by registration; the run sequence also inserts at the front, which the
-// index notices (the first option changed) and answers by rebuilding.
-class OptionIndex {
- public:
-  void sync() {
-    const argwright_option *front =
-        argwright_options.empty() ? nullptr : argwright_options.front().get();
-    if (front != front_ || indexed_ > argwright_options.size()) {
-      by_long_.clear();
-      by_short_.clear();
-      indexed_ = 0;
-      front_ = front;
-    }
-    for (; indexed_ < argwright_options.size(); ++indexed_) {
-      const argwright_option &opt = *argwright_options[indexed_];
-      if (opt.long_name) by_long_.emplace(*opt.long_name, indexed_);
-      if (opt.short_name != 0) by_short_.emplace(opt.short_name, indexed_);
-    }
-  }
-
-  // Position of the first option with that long name (or letter), or npos.
-  size_t long_position(const OptText &name) const {
-    if (!name) return npos;
-    auto it = by_long_.find(*name);
-    return it == by_long_.end() ? npos : it->second;
-  }
-  size_t short_position(char letter) const {
-    if (letter == 0) return npos;
-    auto it = by_short_.find(static_cast<signed char>(letter));
-    return it == by_short_.end() ? npos : it->second;
-  }
-
-  static constexpr size_t npos = static_cast<size_t>(-1);
-
- private:
-  const argwright_option *front_ = nullptr;
-  size_t indexed_ = 0;
-  std::unordered_map<std::string, size_t> by_long_;
-  std::unordered_map<signed char, size_t> by_short_;
-};
-
-OptionIndex option_index;
+// The index of registered names, brought up to date with the list.
+const OptionIndex &option_index() {
+  argwright_model.option_index.sync(argwright_options);
+  return argwright_model.option_index;
+}
 
 bool has_long_name(const std::string &name) {
-  option_index.sync();
-  return option_index.long_position(name) != OptionIndex::npos;
+  return option_index().long_position(name) != OptionIndex::npos;
 }
 
 // The first option in list order that matches decides; for one option a
 // long-name match is reported before a short-letter match.
 int find_clash(const OptText &long_name, char short_name) {
-  option_index.sync();
-  size_t by_long = option_index.long_position(long_name);
-  size_t by_short = option_index.short_position(short_name);
+  const OptionIndex &index = option_index();
+  size_t by_long = index.long_position(long_name);
+  size_t by_short = index.short_position(short_name);
   if (by_long == OptionIndex::npos && by_short == OptionIndex::npos)
     return RES_OK;
   return by_long <= by_short ? RES_REQ_LONG_OPTION : RES_REQ_SHORT_OPTION;
@@ -302,7 +258,8 @@ std::string result_message(int code, const argwright_option &opt) {
              "--no-version";
     case RES_INVALID_IDENTIFIER:
       return "invalid name for a C identifier: '" +
-             find_invalid_identifier(opt).value_or(last_invalid_identifier) +
+             find_invalid_identifier(opt).value_or(
+                 argwright_model.last_invalid_identifier) +
              "'";
     case RES_DUPLICATE_VALUE:
       return "duplicate value in values: '" +
@@ -618,20 +575,4 @@ int canonize_vars() {
   return ok ? 0 : 1;
 }
 
-void argwright_free() {
-  argwright_options.clear();
-  option_index = OptionIndex();
-  argwright_groups.clear();
-  argwright_modes.clear();
-  for (OptText *text :
-       {&argwright_package, &argwright_version, &argwright_purpose,
-        &argwright_description, &argwright_usage, &argwright_versiontext,
-        &current_section, &current_section_desc, &current_text, &current_args,
-        &argwright_input_filename})
-    text->reset();
-  default_to_optional = false;
-  argwright_count_line = 1;
-  argwright_no_help_given = false;
-  argwright_no_version_given = false;
-  last_invalid_identifier.clear();
-}
+void argwright_free() { argwright_model = Model(); }

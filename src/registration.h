@@ -86,6 +86,7 @@ void set_default_required_prop(argwright_option &opt);
 void set_default_required_properties();
 void canonize_var(argwright_option &opt);
 int canonize_vars();
+// Starts the whole model over, the spec-file reader's state included.
 void argwright_free();
 
 #endif

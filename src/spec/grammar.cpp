@@ -480,5 +480,3 @@ int yyparse() {
   Parser parser;
   return parser.run();
 }
-
-void grammar_reset() { state = GrammarState(); }
