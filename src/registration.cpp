@@ -346,19 +346,39 @@ bool check_values(const AcceptedValues &values, int type) {
   return true;
 }
 
-int argwright_check_option(argwright_option &opt, bool is_group_option,
-                           bool is_mode_option) {
-  if (!names_present(opt.long_name, opt.description)) return RES_BUG;
-  if (int code = check_help_version(opt)) return code;
-  take_section(opt);
+namespace {
+
+// Which checks a record gets.  A record declared in a spec file is checked
+// against its keyword and gets every check; a record built from its
+// properties in one call is a group or mode option when it names one, and
+// its help/version name, flag properties and enum values are not checked.
+struct Validation {
+  bool declared;
+  bool group_option;
+  bool mode_option;
+};
+
+void take_free_text(argwright_option &opt) {
   if (current_text) opt.text_before = current_text;
   current_text.reset();
-  if (int code = check_group(opt, is_group_option)) return code;
-  if (int code = check_mode(opt, is_mode_option)) return code;
+}
+
+// The one validation path of option records; the first failing step ends
+// it with its code, leaving the record as far as it was completed.
+int validate_option(argwright_option &opt, const Validation &how) {
+  if (!names_present(opt.long_name, opt.description)) return RES_BUG;
+  if (how.declared)
+    if (int code = check_help_version(opt)) return code;
+  take_section(opt);
+  if (how.declared) take_free_text(opt);
+  if (int code = check_group(opt, how.group_option)) return code;
+  if (int code = check_mode(opt, how.mode_option)) return code;
   if (opt.group_name && opt.mode_name) return RES_BUG;
-  if (int code = check_flag(opt)) return code;
-  if (opt.arg_type == ARG_ENUM && !has_accepted_values(opt))
-    return RES_ENUM_WITHOUT_VALUES;
+  if (how.declared) {
+    if (int code = check_flag(opt)) return code;
+    if (opt.arg_type == ARG_ENUM && !has_accepted_values(opt))
+      return RES_ENUM_WITHOUT_VALUES;
+  }
   string_type_for_values(opt);
   if (int code = check_default_and_values(opt)) return code;
   if (int code = check_identifiers(opt)) return code;
@@ -366,27 +386,12 @@ int argwright_check_option(argwright_option &opt, bool is_group_option,
   return RES_OK;
 }
 
-namespace {
-
-int attach_group_and_mode(argwright_option &opt, const OptText &group,
-                          const OptText &mode) {
-  if (group) {
-    opt.group_name = group;
-    opt.required = 0;
-    auto found = argwright_groups.find(*group);
-    if (found == argwright_groups.end()) return RES_GROUP_UNDEFINED;
-    opt.group_desc = found->second.desc;
-  }
-  if (mode) {
-    opt.mode_name = mode;
-    auto found = argwright_modes.find(*mode);
-    if (found == argwright_modes.end()) return RES_MODE_UNDEFINED;
-    opt.mode_desc = found->second.desc;
-  }
-  return group && mode ? RES_BUG : RES_OK;
-}
-
 }  // namespace
+
+int argwright_check_option(argwright_option &opt, bool is_group_option,
+                           bool is_mode_option) {
+  return validate_option(opt, {true, is_group_option, is_mode_option});
+}
 
 int argwright_create_option(std::unique_ptr<argwright_option> &out,
                             const OptText &long_name, char short_name,
@@ -398,7 +403,6 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
                             std::unique_ptr<AcceptedValues> values,
                             int multiple, int arg_optional) {
   out.reset();
-  if (!names_present(long_name, description)) return RES_BUG;
   auto opt = std::make_unique<argwright_option>();
   opt->required_set = true;
   opt->long_name = long_name;
@@ -411,14 +415,12 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
   opt->multiple = multiple != 0;
   opt->arg_optional = arg_optional != 0;
   opt->type_label = type_label;
-  take_section(*opt);
-  if (int code = attach_group_and_mode(*opt, group, mode)) return code;
+  opt->group_name = group;
+  opt->mode_name = mode;
   opt->accepted_values = std::move(values);
-  string_type_for_values(*opt);
   opt->default_value = default_value;
-  if (int code = check_default_and_values(*opt)) return code;
-  if (int code = check_identifiers(*opt)) return code;
-  opt->arg_var.reset();
+  const Validation built{false, group.has_value(), mode.has_value()};
+  if (int code = validate_option(*opt, built)) return code;
   out = std::move(opt);
   return RES_OK;
 }
@@ -436,16 +438,13 @@ int argwright_add_option(const OptText &long_name, char short_name,
                          const OptText &type_label,
                          std::unique_ptr<AcceptedValues> values, int multiple,
                          int arg_optional) {
-  char letter = short_name == '-' ? 0 : short_name;
-  if (int code = find_clash(long_name, letter)) return code;
   std::unique_ptr<argwright_option> opt;
   int code = argwright_create_option(
       opt, long_name, short_name, description, type, flag_state, required,
       default_value, group, mode, type_label, std::move(values), multiple,
       arg_optional);
   if (code != RES_OK) return code;
-  argwright_options.push_back(std::move(opt));
-  return RES_OK;
+  return argwright_add_option(opt);
 }
 
 bool check_dependencies() {
