@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "automatic_options.h"
 #include "cmdline.h"
 #include "frontend.h"
 #include "generator/creator.h"
@@ -21,8 +20,8 @@
 #include "names.h"
 #include "registration.h"
 #include "spec/grammar.h"
-#include "tool_notes.h"
 #include "spec_input.h"
+#include "spec_reading.h"
 
 namespace {
 
@@ -34,18 +33,6 @@ OptText given_text(unsigned int given, const char *value) {
 }
 
 std::string text_or_empty(const OptText &text) { return text.value_or(""); }
-
-// After an unknown or ambiguous long option getopt_long leaves optopt 0
-// and optind just past the option (the words before it may have been
-// reordered, the option itself has not moved).
-void note_failed_tool_option(const char *program,
-                             const std::vector<std::string> &words) {
-  if (optopt != 0 || optind < 2 || optind > static_cast<int>(words.size()))
-    return;
-  std::optional<std::string> note = tool_option_suggestion(
-      words[optind - 1], long_options_in_help(argwright_args_info_detailed_help));
-  if (note) std::fprintf(stderr, "%s: note: %s\n", program, note->c_str());
-}
 
 int release_and_fail() {
   argwright_free();
@@ -78,13 +65,6 @@ void note_help_and_version_switches() {
 
 bool open_input() {
   return !args_info.input_given || open_spec_input(args_info.input_arg);
-}
-
-void apply_package_overrides() {
-  if (args_info.set_package_given)
-    argwright_package = std::string(args_info.set_package_arg);
-  if (args_info.set_version_given)
-    argwright_version = std::string(args_info.set_version_arg);
 }
 
 std::unique_ptr<CmdlineParserCreator> make_creator(
@@ -221,27 +201,8 @@ int run(int argc, char **argv) {
   if (yyparse() != 0) return release_and_fail();
 
   const bool no_options = argwright_options.empty();
-  if (current_args &&
-      cmdline_parser_string2(current_args->c_str(), &args_info, "argwright",
-                             1, 0, 0) != 0) {
-    note_failed_tool_option("argwright", args_words("argwright", *current_args));
-    std::fprintf(stderr,
-                 "Error in the args specification of the input_file.\n");
-    return 1;
-  }
-  note_help_and_version_switches();
-
-  default_to_optional = args_info.default_optional_given != 0;
-  set_default_required_properties();
-  if (!check_dependencies()) return release_and_fail();
-
-  current_section.reset();
-  add_automatic_options(args_info.no_help_given != 0,
-                        args_info.no_version_given != 0,
-                        args_info.strict_hidden_given != 0);
-  attach_pending_text();
-  if (canonize_vars() != 0) return release_and_fail();
-  apply_package_overrides();
+  if (!apply_args_statement(args_info)) return 1;
+  if (!complete_model(args_info)) return release_and_fail();
 
   const std::string command_line = command_line_text(argc, argv, current_args);
   std::unique_ptr<CmdlineParserCreator> creator =

@@ -1,0 +1,53 @@
+#include "spec_reading.h"
+
+#include <cstdio>
+#include <optional>
+
+#include <getopt.h>
+
+#include "automatic_options.h"
+#include "model.h"
+#include "registration.h"
+#include "tool_notes.h"
+
+// After an unknown or ambiguous long option getopt_long leaves optopt 0
+// and optind just past the option (the words before it may have been
+// reordered, the option itself has not moved).
+void note_failed_tool_option(const char *program,
+                             const std::vector<std::string> &words) {
+  if (optopt != 0 || optind < 2 || optind > static_cast<int>(words.size()))
+    return;
+  std::optional<std::string> note = tool_option_suggestion(
+      words[optind - 1], long_options_in_help(argwright_args_info_detailed_help));
+  if (note) std::fprintf(stderr, "%s: note: %s\n", program, note->c_str());
+}
+
+bool apply_args_statement(struct argwright_args_info &options) {
+  if (!current_args ||
+      cmdline_parser_string2(current_args->c_str(), &options, "argwright", 1,
+                             0, 0) == 0)
+    return true;
+  note_failed_tool_option("argwright", args_words("argwright", *current_args));
+  std::fprintf(stderr, "Error in the args specification of the input_file.\n");
+  return false;
+}
+
+bool complete_model(const struct argwright_args_info &options) {
+  argwright_no_help_given = options.no_help_given != 0;
+  argwright_no_version_given = options.no_version_given != 0;
+  default_to_optional = options.default_optional_given != 0;
+  set_default_required_properties();
+  if (!check_dependencies()) return false;
+
+  current_section.reset();
+  add_automatic_options(options.no_help_given != 0,
+                        options.no_version_given != 0,
+                        options.strict_hidden_given != 0);
+  attach_pending_text();
+  if (canonize_vars() != 0) return false;
+  if (options.set_package_given)
+    argwright_package = std::string(options.set_package_arg);
+  if (options.set_version_given)
+    argwright_version = std::string(options.set_version_arg);
+  return true;
+}
