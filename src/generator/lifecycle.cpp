@@ -11,7 +11,7 @@
 #include "generator/internal_error.h"
 #include "names.h"
 #include "skels/clear_arg_gen_class.h"
-#include "skels/engine.h"
+#include "skels/render.h"
 #include "skels/file_save_gen_class.h"
 #include "skels/file_save_multiple_gen_class.h"
 #include "skels/free_multiple_gen_class.h"

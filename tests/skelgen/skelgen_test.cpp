@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 #include "embedded_skels.h"
 #include "skels/codegen/class_writer.h"
 #include "skels/codegen/fragment_class.h"
-#include "skels/codegen/hand_written.h"
 #include "skels/codegen/template_reader.h"
 #include "skels/engine.h"
+#include "skels/render.h"
 
 namespace {
 
@@ -214,67 +215,55 @@ TEST(FragmentClass, DeclarationsFromOutsideTheTemplates) {
             "class\n");
 }
 
-// A renderer of a built program, following the engine's rules, so the
-// program can be checked against the engine on the same template.
+// A built program rendered by the renderer of the fragment classes, with
+// hooks that write their name and indentation, so the program can be
+// checked against the engine on the same template.
 struct Values {
   std::map<std::string, std::string> texts;
   std::map<std::string, bool> flags;
 };
 
-void write_literal(std::ostream &out, const std::string &text,
-                   unsigned indent) {
-  for (char c : text) {
-    out << c;
-    if (c == '\n') out << std::string(indent, ' ');
-  }
+struct HookNames {
+  const FragmentClass *fc;
+};
+
+void write_hook_name(void *object, unsigned member, std::ostream &out,
+                     unsigned indent) {
+  const FragmentClass &fc = *static_cast<HookNames *>(object)->fc;
+  out << "<" << fc.members.at(member).name << "@" << indent << ">";
 }
 
 std::string render(const FragmentClass &fc, const BuiltProgram &p,
                    const Values &v, unsigned indent) {
-  std::ostringstream out;
-  std::vector<unsigned> indents{indent};
-  auto text = [&](unsigned m) {
-    auto it = v.texts.find(fc.members[m].name);
-    return it == v.texts.end() ? std::string() : it->second;
-  };
-  for (size_t pc = 0; pc < p.ops.size(); ++pc) {
-    const Op &op = p.ops[pc];
-    switch (op.code) {
-      case Op::LITERAL:
-        write_literal(out, p.literals.substr(op.a, op.b), indents.back());
-        break;
-      case Op::TEXT:
-        skels::generate_string(text(op.a), out, indents.back() + op.b);
-        break;
-      case Op::HOOK:
-        if (!text(op.a).empty())
-          skels::generate_string(text(op.a), out, indents.back() + op.b);
-        else
-          out << "<" << fc.members[op.a].name << "@"
-              << indents.back() + op.b << ">";
-        break;
-      case Op::JUMP_UNLESS: {
-        const ProgramCondition &c = p.conditions[op.a];
-        const Member &m = fc.members[c.member];
-        bool result = c.compare ? text(c.member) == c.literal
-                      : m.kind == Declaration::FLAG
-                          ? v.flags.count(m.name) && v.flags.at(m.name)
-                          : !text(c.member).empty();
-        if (result == c.negate) pc = op.b - 1;
-        break;
-      }
-      case Op::JUMP:
-        pc = op.b - 1;
-        break;
-      case Op::INDENT:
-        out << std::string(op.a, ' ');
-        indents.push_back(indents.back() + op.a);
-        break;
-      case Op::OUTDENT:
-        indents.pop_back();
-        break;
+  std::vector<std::string> texts(fc.members.size());
+  std::unique_ptr<bool[]> flags(new bool[fc.members.size() + 1]());
+  std::vector<skels::Slot> slots;
+  for (size_t i = 0; i < fc.members.size(); ++i) {
+    const Member &m = fc.members[i];
+    if (m.kind == Declaration::FLAG) {
+      flags[i] = v.flags.count(m.name) && v.flags.at(m.name);
+      slots.push_back({nullptr, &flags[i]});
+    } else {
+      if (v.texts.count(m.name)) texts[i] = v.texts.at(m.name);
+      slots.push_back({&texts[i], nullptr});
     }
   }
+  std::vector<OpCondition> conditions;
+  for (const ProgramCondition &c : p.conditions)
+    conditions.push_back(
+        {c.member, c.negate, c.compare ? c.literal.c_str() : nullptr});
+  std::vector<const char *> sources;
+  for (const std::string &s : p.sources) sources.push_back(s.c_str());
+  Program program{p.literals.c_str(),
+                  p.ops.data(),
+                  static_cast<unsigned>(p.ops.size()),
+                  conditions.data(),
+                  static_cast<unsigned>(conditions.size()),
+                  sources.data(),
+                  static_cast<unsigned>(sources.size())};
+  HookNames names{&fc};
+  std::ostringstream out;
+  skels::render(program, slots.data(), write_hook_name, &names, out, indent);
   return out.str();
 }
 
@@ -385,13 +374,22 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
   EXPECT_NE(f.source.find(
                 "void greeting_gen_class::generate_greeting(std::ostream "
                 "&stream, unsigned indent) {\n"
-                "  skels::Template t(skels::skel_greeting);\n"
-                "  t.text(\"who\", &who);\n"
-                "  t.flag(\"loud\", &loud);\n"
-                "  t.hook(\"extra\", &extra, [this](std::ostream &s, unsigned "
-                "i) { generate_extra(s, i); });\n"
-                "  t.generate(stream, indent);\n"
+                "  const skels::Slot slots[] = {\n"
+                "      {&who, nullptr},\n"
+                "      {nullptr, &loud},\n"
+                "      {&extra, nullptr},\n"
+                "  };\n"
+                "  skels::render(program(), slots, greeting_hook, this, stream, "
+                "indent);\n"
                 "}\n"),
+            std::string::npos)
+      << f.source;
+  // The renderer calls the hook by its member's index.
+  EXPECT_NE(f.source.find("  switch (member) {\n"
+                          "    case 2:\n"
+                          "      self->generate_extra(stream, indent);\n"
+                          "      break;\n"
+                          "  }\n"),
             std::string::npos)
       << f.source;
   // Texts that C++ would read differently are escaped in the literals.
@@ -399,30 +397,6 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
   EXPECT_NE(write_class(build_classes(odd).at(0), "x").source.find(
                 "\"a\\\"b\\\\c\\?\\?=\\td\\001\\n\";"),
             std::string::npos);
-}
-
-TEST(HandWrittenClasses, MembersAndHooksFromTheHeader) {
-  fs::path dir = fs::temp_directory_path() / "skelgen_hand_written_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "sample_gen_class.h")
-      << "// A sample.\nclass sample_gen_class {\n public:\n"
-         "  std::string name;\n  bool shown = false;\n  std::string body;\n"
-         "  virtual void generate_body(std::ostream &stream,\n"
-         "                             unsigned indent) = 0;\n};\n";
-  std::ofstream(dir / "sample_gen_class.cpp")
-      << "  skels::Template t(skels::skel_sample_text);\n";
-  std::ofstream(dir / "unrelated.cpp") << "skels::skel_other\n";
-  ExtraDeclarations extra = read_hand_written_classes(dir.string());
-  fs::remove_all(dir);
-  ASSERT_EQ(extra.size(), 1u);
-  const ClassDeclarations &d = extra.at("sample_text");
-  EXPECT_EQ(d.class_name, "sample");
-  std::string members;
-  for (const Member &m : d.members)
-    members += std::to_string(m.kind) + ":" + m.name + "@" +
-               std::to_string(m.line) + " ";
-  EXPECT_EQ(members, "0:name@4 1:shown@5 2:body@6 ");
 }
 
 }  // namespace

@@ -158,9 +158,15 @@ class ProgramBuilder {
           break;
         case Node::INCLUDE: {
           unsigned section = file_index(n.text);
+          if (++depth_ > max_section_depth)
+            throw std::runtime_error(files_[source]->path + ":" +
+                                     std::to_string(n.line) +
+                                     ": sections nest deeper than " +
+                                     std::to_string(max_section_depth));
           op(Op::INDENT, n.column, 0, source, n.line);
           emit(files_[section]->parsed.nodes, section);
           op(Op::OUTDENT, 0, 0, source, n.line);
+          --depth_;
           break;
         }
       }
@@ -188,6 +194,7 @@ class ProgramBuilder {
   const FragmentClass &fc_;
   std::vector<const TemplateFile *> files_;
   BuiltProgram p_;
+  unsigned depth_ = 0;
 };
 
 const char *code_name(Op::Code code) {
@@ -244,28 +251,44 @@ std::string write_program(const FragmentClass &fc) {
       << (conditions.empty() ? "nullptr" : prefix + "conditions") << ", "
       << conditions.size() << ",\n      " << prefix << "sources, "
       << sources.size() << "};\n"
-      << "  return program;\n}\n";
+      << "  return program;\n}\n\n";
   return out.str();
+}
+
+// The hooks of a class called by member index, for the renderer.
+std::string write_hook_call(const FragmentClass &fc) {
+  std::string cls = fc.name + "_gen_class";
+  std::ostringstream s;
+  s << "void " << fc.name << "_hook(void *object, unsigned member,\n"
+    << "    std::ostream &stream, unsigned indent) {\n"
+    << "  " << cls << " *self = static_cast<" << cls << " *>(object);\n"
+    << "  switch (member) {\n";
+  for (size_t i = 0; i < fc.members.size(); ++i)
+    if (fc.members[i].kind == Declaration::HOOK)
+      s << "    case " << i << ":\n      self->generate_" << fc.members[i].name
+        << "(stream, indent);\n      break;\n";
+  s << "  }\n}\n\n";
+  return s.str();
 }
 
 std::string write_source(const FragmentClass &fc, const std::string &dir) {
   std::string cls = fc.name + "_gen_class";
   std::ostringstream s;
   s << banner(fc, dir) << "#include \"skels/" << cls << ".h\"\n\n"
-    << "#include \"embedded_skels.h\"\n#include \"skels/engine.h\"\n\n"
-    << operation(fc).replace(5, 0, cls + "::") << " {\n"
-    << "  skels::Template t(skels::skel_" << fc.root->name << ");\n";
-  for (const Member &m : fc.members) {
-    if (m.kind == Declaration::TEXT)
-      s << "  t.text(\"" << m.name << "\", &" << m.name << ");\n";
-    else if (m.kind == Declaration::FLAG)
-      s << "  t.flag(\"" << m.name << "\", &" << m.name << ");\n";
-    else
-      s << "  t.hook(\"" << m.name << "\", &" << m.name
-        << ", [this](std::ostream &s, unsigned i) { generate_" << m.name
-        << "(s, i); });\n";
+    << "#include \"skels/render.h\"\n\n" << write_program(fc);
+  if (fc.has_hooks()) s << "namespace {\n\n" << write_hook_call(fc) << "}  // namespace\n\n";
+  s << operation(fc).replace(5, 0, cls + "::") << " {\n";
+  if (!fc.members.empty()) {
+    s << "  const skels::Slot slots[] = {\n";
+    for (const Member &m : fc.members)
+      s << "      {" << (m.kind == Declaration::FLAG ? "nullptr, &" + m.name
+                                                     : "&" + m.name + ", nullptr")
+        << "},\n";
+    s << "  };\n";
   }
-  s << "  t.generate(stream, indent);\n}\n\n" << write_program(fc);
+  s << "  skels::render(program(), " << (fc.members.empty() ? "nullptr" : "slots")
+    << ", " << (fc.has_hooks() ? fc.name + "_hook, this" : "nullptr, nullptr")
+    << ", stream, indent);\n}\n";
   return s.str();
 }
 

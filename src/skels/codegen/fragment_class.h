@@ -48,8 +48,7 @@ class CheckError : public std::runtime_error {
   std::vector<std::string> messages_;
 };
 
-// Declarations that stand in for a template's own $#...$ lines (the
-// hand-written classes, while the templates do not carry them yet), by
+// Declarations given outside the templates (the tests use them), by
 // template name.
 struct ClassDeclarations {
   std::string class_name;  // without "_gen_class"
