@@ -12,6 +12,7 @@
 #include "skels/group_option_gen_class.h"
 #include "skels/required_option_gen_class.h"
 #include "skels/reset_group_gen_class.h"
+#include "skels/trace.h"
 
 namespace {
 
@@ -45,9 +46,11 @@ void generate_counters(const Table &table, const std::string &kind,
 template <typename Table>
 void generate_counter_init_lines(const Table &table, const std::string &kind,
                                  std::ostream &stream, unsigned indent) {
-  for (const auto &entry : table)
+  for (const auto &entry : table) {
+    ARGWRIGHT_TRACE_HERE(stream);
     stream << std::string(indent, ' ') << "args_info->"
            << canonize_name(entry.first) << "_" << kind << "_counter = 0 ;\n";
+  }
 }
 
 // The occurrence check of one group and the newline after it; the caller

@@ -10,6 +10,7 @@
 #include "names.h"
 #include "skels/custom_getopt_gen_gen_class.h"
 #include "skels/exit_failure_gen_class.h"
+#include "skels/trace.h"
 
 namespace {
 
@@ -185,7 +186,9 @@ void CmdlineParserCreator::set_has_arg_types() {
 
 void CmdlineParserCreator::generateBreak(std::ostream &stream,
                                          unsigned indent) {
-  stream << "\n" << std::string(indent, ' ') << "break;";
+  stream << "\n";
+  ARGWRIGHT_TRACE_HERE(stream);
+  stream << std::string(indent, ' ') << "break;";
 }
 
 int CmdlineParserCreator::generate() {
@@ -203,7 +206,10 @@ int CmdlineParserCreator::generate_header_file() {
       output_path(header_output_dir, output_dir, header_filename);
   auto stream = open_fstream(path);
   if (!stream) return 1;
-  generate_header(*stream, 0);
+  {
+    skels::trace::Session trace(*stream);
+    generate_header(*stream, 0);
+  }
   stream->close();
   return stream->fail() ? 1 : 0;
 }
@@ -214,7 +220,10 @@ int CmdlineParserCreator::generate_source() {
   std::string path = output_path(src_output_dir, output_dir, c_filename);
   auto stream = open_fstream(path);
   if (!stream) return 1;
-  generate_c_source(*stream, 0);
+  {
+    skels::trace::Session trace(*stream);
+    generate_c_source(*stream, 0);
+  }
   stream->close();
   return stream->fail() ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "skels/generic_option_gen_class.h"
 #include "skels/handle_help_gen_class.h"
 #include "skels/handle_version_gen_class.h"
+#include "skels/trace.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
   const std::string blanks(indent, ' ');
   for (const auto &opt : argwright_options) {
     const int mode = takes_argument(*opt) ? (opt->arg_optional ? 2 : 1) : 0;
+    ARGWRIGHT_TRACE_HERE(stream);
     stream << blanks << "{ \"" << long_name_of(*opt) << "\",\t" << mode
            << ", NULL, ";
     if (opt->short_name)
