@@ -12,8 +12,15 @@ using codegen::Op;
 using codegen::OpCondition;
 using codegen::Program;
 
-// Writes text[0, size), with indent blanks after every newline; with
-// trace_lines, tells the tracer the template line of each line.
+// Writes straight into the stream's buffer: the stream's own write() would
+// set up and check the stream for every piece.
+void put(std::ostream &out, const char *text, size_t size) {
+  auto n = static_cast<std::streamsize>(size);
+  if (n && out.rdbuf()->sputn(text, n) != n) out.setstate(std::ios::badbit);
+}
+
+// Writes text[0, size), with indent blanks after every newline; with a
+// tracer, tells it the template line of each line.
 void write_literal(const char *text, size_t size, std::ostream &out,
                    unsigned indent, trace::Tracer *tracer,
                    const char *source, unsigned line) {
@@ -22,11 +29,11 @@ void write_literal(const char *text, size_t size, std::ostream &out,
     if (tracer) tracer->origin(source, line++);
     const void *found = std::memchr(text, '\n', static_cast<size_t>(end - text));
     if (!found) {
-      out.write(text, end - text);
+      put(out, text, static_cast<size_t>(end - text));
       return;
     }
     const char *newline = static_cast<const char *>(found);
-    out.write(text, newline + 1 - text);
+    put(out, text, static_cast<size_t>(newline + 1 - text));
     write_blanks(out, indent);
     text = newline + 1;
   }
@@ -46,8 +53,8 @@ void write_blanks(std::ostream &out, unsigned indent) {
   static const char blanks[] = "                                        "
                                "                                        ";
   const unsigned chunk = sizeof blanks - 1;
-  for (; indent > chunk; indent -= chunk) out.write(blanks, chunk);
-  out.write(blanks, indent);
+  for (; indent > chunk; indent -= chunk) put(out, blanks, chunk);
+  put(out, blanks, indent);
 }
 
 void generate_string(const std::string &text, std::ostream &out,
@@ -60,10 +67,10 @@ void generate_string(const std::string &text, std::ostream &out,
                : nullptr;
     const char *newline = static_cast<const char *>(found);
     if (!newline || newline + 1 == end) {
-      out.write(begin, end - begin);
+      put(out, begin, static_cast<size_t>(end - begin));
       return;
     }
-    out.write(begin, newline + 1 - begin);
+    put(out, begin, static_cast<size_t>(newline + 1 - begin));
     write_blanks(out, indent);
     begin = newline + 1;
   }
