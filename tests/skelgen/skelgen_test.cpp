@@ -173,6 +173,23 @@ TEST(FragmentClass, ChecksSlotsBothWays) {
       {{{"t", "$include sec$"}, {"sec", "$#class other$\n"}},
        "sec.tmpl:1: an included template cannot name the class\n"},
       {{{"t", "$#class a$\n$#class b$\n"}}, "t.tmpl:2: the class is named twice\n"},
+      // Shared slots: declared, no hooks, the same group in every class.
+      {{{"h", "$#text a$\n$#flag f$\n$#shared g a f$\n$a$$if f$$endif$"},
+        {"s", "$#flag f$\n$#text a$\n$#shared g a f$\n$a$$if f$$endif$"}},
+       ""},
+      {{{"t", "$#text a$\n$#shared g a b$\n$a$"}},
+       "t.tmpl:2: 'b' is shared but not declared\n"},
+      {{{"t", "$#hook h$\n$#shared g h$\n$h$"}},
+       "t.tmpl:2: 'h' is a hook: hooks cannot be shared\n"},
+      {{{"t", "$#text a$\n$#shared g a$\n$#shared g a$\n$a$"}},
+       "t.tmpl:3: 'a' is shared twice\n"},
+      {{{"h", "$#text a b$\n$#shared g a b$\n$a$$b$"},
+        {"s", "$#text a b$\n$#shared g b a$\n$a$$b$"},
+        {"u", "$#text a$\n$#flag b$\n$#shared g a b$\n$a$$if b$$endif$"}},
+       "s.tmpl:2: the shared slots 'g' of s_gen_class differ from those of "
+       "h_gen_class\n"
+       "u.tmpl:3: the shared slots 'g' of u_gen_class differ from those of "
+       "h_gen_class\n"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(faults(files(c.templates)), c.expected) << c.templates[0].second;
@@ -365,8 +382,8 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
             "\n"
             "  void generate_greeting(std::ostream &stream, unsigned indent);\n"
             "\n"
-            "  // The template pre-parsed; members are numbered in the order "
-            "above.\n"
+            "  // The template pre-parsed; members are numbered in declaration\n"
+            "  // order.\n"
             "  static const skels::codegen::Program &program();\n"
             "};\n"
             "\n"
@@ -392,6 +409,28 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
                           "  }\n"),
             std::string::npos)
       << f.source;
+  // Shared slots live in a virtual base written once.
+  std::vector<TemplateFile> shared = files(
+      {{"top", "$#text who where$\n$#flag on$\n$#shared place where on$\n"
+               "$who$$where$$if on$$endif$"}});
+  FragmentClass top = build_classes(shared).at(0);
+  std::string header = write_class(top, "src/skels").header;
+  EXPECT_NE(header.find("#include \"skels/place_gen_slots.h\"\n\n"
+                        "class top_gen_class : public virtual place_gen_slots {\n"
+                        " public:\n"
+                        "  std::string who;\n"
+                        "\n"),
+            std::string::npos)
+      << header;
+  ASSERT_EQ(top.shared_groups.size(), 1u);
+  SlotsFile slots = write_shared_slots(top.shared_groups[0]);
+  EXPECT_EQ(slots.name, "place_gen_slots.h");
+  EXPECT_NE(slots.text.find("struct place_gen_slots {\n"
+                            "  std::string where;\n"
+                            "  bool on = false;\n"
+                            "};\n"),
+            std::string::npos)
+      << slots.text;
   // Texts that C++ would read differently are escaped in the literals.
   std::vector<TemplateFile> odd = files({{"odd", "a\"b\\c?\?=\td\001\n"}});
   EXPECT_NE(write_class(build_classes(odd).at(0), "x").source.find(

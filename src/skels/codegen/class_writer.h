@@ -42,6 +42,13 @@ BuiltProgram build_program(const FragmentClass &fc);
 ClassFiles write_class(const FragmentClass &fc,
                        const std::string &template_dir);
 
+// The struct of a shared group (GROUP_gen_slots.h).
+struct SlotsFile {
+  std::string name;
+  std::string text;
+};
+SlotsFile write_shared_slots(const SharedGroup &group);
+
 }  // namespace codegen
 }  // namespace skels
 

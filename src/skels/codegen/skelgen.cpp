@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -113,7 +114,13 @@ int run(const Options &o) {
   fs::path dir = fs::path(o.out) / "skels";
   fs::create_directories(dir);
   std::string all = "// Every generated fragment class, compiled at once.\n";
+  std::set<std::string> groups;
   for (const FragmentClass &fc : classes) {
+    for (const SharedGroup &g : fc.shared_groups) {
+      if (!groups.insert(g.name).second) continue;
+      SlotsFile f = write_shared_slots(g);
+      update_file(dir / f.name, f.text);
+    }
     ClassFiles f = write_class(fc, o.label);
     update_file(dir / f.header_name, f.header);
     update_file(dir / f.source_name, f.source);

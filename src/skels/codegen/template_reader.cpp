@@ -157,10 +157,14 @@ class Reader {
     else if (kind_word == "flag") kind = Declaration::FLAG;
     else if (kind_word == "hook") kind = Declaration::HOOK;
     else if (kind_word == "class") kind = Declaration::CLASS;
+    else if (kind_word == "shared") kind = Declaration::SHARED;
     else throw TemplateError(line, "unknown declaration '#" + kind_word + "'");
+    std::string group;
+    if (kind == Declaration::SHARED && !(words >> group))
+      throw TemplateError(line, "'#shared' needs a group and its names");
     size_t count = 0;
     while (words >> name) {
-      result_.declarations.push_back(Declaration{kind, name, line});
+      result_.declarations.push_back(Declaration{kind, name, line, group});
       ++count;
     }
     if (count == 0 || (kind == Declaration::CLASS && count != 1))
