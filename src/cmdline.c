@@ -399,22 +399,49 @@ cmdline_parser_release (struct argwright_args_info *args_info)
   clear_given (args_info);
 }
 
-static void
+/* Whether the line "opt", or "opt=<quote>arg<quote>" with the comment
+   " # comment", reads back: the reader ends a value at its quote, a line
+   at its line break, and takes lines shorter than CONFIG_FILE_LINE_SIZE. */
+static int
+dump_line_reads_back (const char *opt, const char *arg, const char *comment)
+{
+  if (arg && (strchr (arg, '\n') || (strchr (arg, '"') && strchr (arg, '\''))))
+    return 0;
+  if (comment && strchr (comment, '\n'))
+    return 0;
+  FIX_UNUSED (opt);
+  return 1;
+}
+
+/* Writes one line of a saved file; 1 (and a message) when the value would
+   not read back, and nothing is written then. */
+static int
 write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
 {
+  /* in double quotes, unless only single quotes let the text read back */
+  const char *quote = (arg && strchr (arg, '"') && !strchr (arg, '\'')) ? "'" : "\"";
+  const char *comment = 0;
   FIX_UNUSED (values);
-  if (arg) {
-    /* in double quotes, unless only single quotes let the text read back */
-    const char *quote = (strchr (arg, '"') && !strchr (arg, '\'')) ? "'" : "\"";
-    fprintf(outfile, "%s=%s%s%s\n", opt, quote, arg, quote);
-  } else {
+  if (!dump_line_reads_back (opt, arg, comment))
+    {
+      fprintf (stderr, "%s: cannot save option '%s': its value would not read back\n",
+               CMDLINE_PARSER_PACKAGE, opt);
+      return 1;
+    }
+  if (!arg)
     fprintf(outfile, "%s\n", opt);
-  }
+  else if (comment)
+    fprintf(outfile, "%s=%s%s%s # %s\n", opt, quote, arg, quote, comment);
+  else
+    fprintf(outfile, "%s=%s%s%s\n", opt, quote, arg, quote);
+  return 0;
 }
 
 int
 cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
 {
+  int unreadable = 0;
+
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
@@ -422,72 +449,72 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     }
 
   if (args_info->help_given)
-    write_into_file(outfile, "help", 0, 0 );
+    unreadable += write_into_file(outfile, "help", 0, 0 );
   if (args_info->detailed_help_given)
-    write_into_file(outfile, "detailed-help", 0, 0 );
+    unreadable += write_into_file(outfile, "detailed-help", 0, 0 );
   if (args_info->version_given)
-    write_into_file(outfile, "version", 0, 0 );
+    unreadable += write_into_file(outfile, "version", 0, 0 );
   if (args_info->input_given)
-    write_into_file(outfile, "input", args_info->input_orig, 0);
+    unreadable += write_into_file(outfile, "input", args_info->input_orig, 0);
   if (args_info->func_name_given)
-    write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
+    unreadable += write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
   if (args_info->arg_struct_name_given)
-    write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
+    unreadable += write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
   if (args_info->file_name_given)
-    write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
+    unreadable += write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
   if (args_info->output_dir_given)
-    write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
+    unreadable += write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
   if (args_info->header_output_dir_given)
-    write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
+    unreadable += write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
   if (args_info->src_output_dir_given)
-    write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
+    unreadable += write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
   if (args_info->c_extension_given)
-    write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
+    unreadable += write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
   if (args_info->header_extension_given)
-    write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
+    unreadable += write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
   if (args_info->long_help_given)
-    write_into_file(outfile, "long-help", 0, 0 );
+    unreadable += write_into_file(outfile, "long-help", 0, 0 );
   if (args_info->default_optional_given)
-    write_into_file(outfile, "default-optional", 0, 0 );
+    unreadable += write_into_file(outfile, "default-optional", 0, 0 );
   if (args_info->unamed_opts_given)
-    write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
+    unreadable += write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
   if (args_info->conf_parser_given)
-    write_into_file(outfile, "conf-parser", 0, 0 );
+    unreadable += write_into_file(outfile, "conf-parser", 0, 0 );
   if (args_info->string_parser_given)
-    write_into_file(outfile, "string-parser", 0, 0 );
+    unreadable += write_into_file(outfile, "string-parser", 0, 0 );
   if (args_info->include_getopt_given)
-    write_into_file(outfile, "include-getopt", 0, 0 );
+    unreadable += write_into_file(outfile, "include-getopt", 0, 0 );
   if (args_info->no_handle_help_given)
-    write_into_file(outfile, "no-handle-help", 0, 0 );
+    unreadable += write_into_file(outfile, "no-handle-help", 0, 0 );
   if (args_info->no_help_given)
-    write_into_file(outfile, "no-help", 0, 0 );
+    unreadable += write_into_file(outfile, "no-help", 0, 0 );
   if (args_info->no_handle_version_given)
-    write_into_file(outfile, "no-handle-version", 0, 0 );
+    unreadable += write_into_file(outfile, "no-handle-version", 0, 0 );
   if (args_info->no_version_given)
-    write_into_file(outfile, "no-version", 0, 0 );
+    unreadable += write_into_file(outfile, "no-version", 0, 0 );
   if (args_info->no_handle_error_given)
-    write_into_file(outfile, "no-handle-error", 0, 0 );
+    unreadable += write_into_file(outfile, "no-handle-error", 0, 0 );
   if (args_info->show_required_given)
-    write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
+    unreadable += write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
   if (args_info->strict_hidden_given)
-    write_into_file(outfile, "strict-hidden", 0, 0 );
+    unreadable += write_into_file(outfile, "strict-hidden", 0, 0 );
   if (args_info->gen_version_given)
-    write_into_file(outfile, "gen-version", 0, 0 );
+    unreadable += write_into_file(outfile, "gen-version", 0, 0 );
   if (args_info->set_package_given)
-    write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
+    unreadable += write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
   if (args_info->set_version_given)
-    write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
+    unreadable += write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
   if (args_info->show_help_given)
-    write_into_file(outfile, "show-help", 0, 0 );
+    unreadable += write_into_file(outfile, "show-help", 0, 0 );
   if (args_info->show_full_help_given)
-    write_into_file(outfile, "show-full-help", 0, 0 );
+    unreadable += write_into_file(outfile, "show-full-help", 0, 0 );
   if (args_info->show_detailed_help_given)
-    write_into_file(outfile, "show-detailed-help", 0, 0 );
+    unreadable += write_into_file(outfile, "show-detailed-help", 0, 0 );
   if (args_info->show_version_given)
-    write_into_file(outfile, "show-version", 0, 0 );
+    unreadable += write_into_file(outfile, "show-version", 0, 0 );
   
 
-  return EXIT_SUCCESS;
+  return (unreadable ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 int
@@ -521,13 +548,15 @@ char *
 argwright_strdup (const char *s)
 {
   char *result = 0;
+  size_t size;
   if (!s)
     return result;
 
-  result = (char*)malloc(strlen(s) + 1);
+  size = strlen(s) + 1;
+  result = (char*)malloc(size);
   if (result == (char*)0)
     return (char*)0;
-  strcpy(result, s);
+  memcpy(result, s, size);
   return result;
 }
 

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "automatic_options.h"
 #include "cmdline.h"
 #include "frontend.h"
 #include "generator/creator.h"
@@ -21,6 +22,7 @@
 #include "registration.h"
 #include "spec/grammar.h"
 #include "tool_notes.h"
+#include "spec_input.h"
 
 namespace {
 
@@ -51,7 +53,8 @@ int release_and_fail() {
 }
 
 // Steps that end the run before the spec file is read: the tool's own help
-// and version.  Returns true when one of them was answered.
+// and version.  Returns true when one of them was answered (its output is
+// still to be closed).
 bool answer_tool_request() {
   if (args_info.help_given) {
     cmdline_parser_print_help();
@@ -65,7 +68,6 @@ bool answer_tool_request() {
   } else {
     return false;
   }
-  std::cout.flush();
   return true;
 }
 
@@ -74,75 +76,8 @@ void note_help_and_version_switches() {
   argwright_no_version_given = args_info.no_version_given != 0;
 }
 
-// A directory opens for reading but cannot be read as a spec file.
-bool stdin_is_directory() {
-  struct stat status;
-  return fstat(fileno(stdin), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool open_input() {
-  if (!args_info.input_given) return true;
-  argwright_input_filename = std::string(args_info.input_arg);
-  if (std::freopen(args_info.input_arg, "r", stdin) && !stdin_is_directory())
-    return true;
-  std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
-  return false;
-}
-
-void add_automatic_option(const char *long_name, char short_name,
-                          const char *description) {
-  std::unique_ptr<argwright_option> opt;
-  int code = argwright_create_option(opt, std::string(long_name), short_name,
-                                     std::string(description), ARG_NO, 0, 0,
-                                     std::nullopt, std::nullopt, std::nullopt,
-                                     std::nullopt, nullptr, 0, 0);
-  if (code == RES_OK && opt)
-    argwright_options.insert(argwright_options.begin(), std::move(opt));
-}
-
-// The short letter for an automatic option, '-' for none; nullopt when the
-// spec file defines the long name itself.
-std::optional<char> automatic_letter(const char *long_name, char letter) {
-  switch (argwright_has_option(long_name, letter)) {
-    case 2:
-      return std::nullopt;
-    case 3:
-      return '-';
-    default:
-      return letter;
-  }
-}
-
-bool option_named(const char *long_name) {
-  return argwright_has_option(long_name, 0) == RES_REQ_LONG_OPTION;
-}
-
-// Inserted at the front one after the other, so the list starts with help,
-// detailed-help, full-help, version.
-void add_automatic_options() {
-  const bool no_help = args_info.no_help_given != 0;
-  const bool strict_hidden = args_info.strict_hidden_given != 0;
-  if (auto letter = automatic_letter("version", 'V');
-      letter && !args_info.no_version_given)
-    add_automatic_option("version", *letter, "Print version and exit");
-  if (!no_help && !strict_hidden && has_hidden_options() &&
-      !option_named("full-help"))
-    add_automatic_option("full-help", '-',
-                         "Print help, including hidden options, and exit");
-  if (!no_help && has_options_with_details(strict_hidden) &&
-      !option_named("detailed-help"))
-    add_automatic_option(
-        "detailed-help", '-',
-        "Print help, including all details and hidden options, and exit");
-  if (auto letter = automatic_letter("help", 'h'); letter && !no_help)
-    add_automatic_option("help", *letter, "Print help and exit");
-}
-
-void attach_pending_text() {
-  if (!current_text || argwright_options.empty()) return;
-  OptText &after = argwright_options.back()->text_after;
-  after = after ? *after + *current_text : *current_text;
-  current_text.reset();
+  return !args_info.input_given || open_spec_input(args_info.input_arg);
 }
 
 void apply_package_overrides() {
@@ -210,6 +145,39 @@ void show_help(const CmdlineParserCreator &creator) {
     std::cout << compiled_text(line) << "\n";
 }
 
+// The generated code uses the parser name (after canonization) as prefix
+// of its functions and the structure name as it is.
+bool check_generated_names() {
+  struct Name {
+    const char *option;
+    const char *value;
+    std::string identifier;
+  } names[] = {
+      {"--func-name", args_info.func_name_arg,
+       canonize_names(args_info.func_name_arg)},
+      {"--arg-struct-name", args_info.arg_struct_name_arg,
+       args_info.arg_struct_name_arg},
+  };
+  bool ok = true;
+  for (const Name &name : names) {
+    if (usable_c_identifier(name.identifier)) continue;
+    std::fprintf(stderr, "argwright: %s: invalid name for a C identifier: '%s'\n",
+                 name.option, name.value);
+    ok = false;
+  }
+  return ok;
+}
+
+// Standard output must have been written and closed without error.
+bool close_standard_output() {
+  std::cout.flush();
+  const bool written = !std::cout.fail() && std::fflush(stdout) == 0 &&
+                       !std::ferror(stdout);
+  if (std::fclose(stdout) == 0 && written) return true;
+  std::fprintf(stderr, "argwright: error writing standard output\n");
+  return false;
+}
+
 // Prints the chosen preview, or generates the files; false on failure.
 bool produce_output(CmdlineParserCreator &creator) {
   if (args_info.show_version_given) {
@@ -218,10 +186,9 @@ bool produce_output(CmdlineParserCreator &creator) {
              args_info.show_detailed_help_given) {
     show_help(creator);
   } else {
-    return creator.generate() == 0;
+    return check_generated_names() && creator.generate() == 0;
   }
-  std::cout.flush();
-  return true;
+  return close_standard_output();
 }
 
 // The tool takes no arguments besides its options: a spec file named
@@ -247,7 +214,7 @@ int run(int argc, char **argv) {
   }
   // The parser stops at the tool's own help or version option, so only
   // after those is the rest of the command line known to be read.
-  if (answer_tool_request()) return 0;
+  if (answer_tool_request()) return close_standard_output() ? 0 : 1;
   if (reject_stray_argument(argc, argv)) return fail_with_help_hint();
   if (!open_input()) return 1;
   note_help_and_version_switches();
@@ -269,7 +236,9 @@ int run(int argc, char **argv) {
   if (!check_dependencies()) return release_and_fail();
 
   current_section.reset();
-  add_automatic_options();
+  add_automatic_options(args_info.no_help_given != 0,
+                        args_info.no_version_given != 0,
+                        args_info.strict_hidden_given != 0);
   attach_pending_text();
   if (canonize_vars() != 0) return release_and_fail();
   apply_package_overrides();

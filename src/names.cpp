@@ -3,7 +3,9 @@
 
 #include <cctype>
 #include <cstdio>
+#include <unistd.h>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -43,6 +45,25 @@ std::string canonize_enum(const std::string &value) {
       result += c;
   }
   return result;
+}
+
+bool usable_c_identifier(const std::string &name) {
+  static const std::set<std::string> keywords = {
+      "auto",     "break",    "case",       "char",          "const",
+      "continue", "default",  "do",         "double",        "else",
+      "enum",     "extern",   "float",      "for",           "goto",
+      "if",       "inline",   "int",        "long",          "register",
+      "restrict", "return",   "short",      "signed",        "sizeof",
+      "static",   "struct",   "switch",     "typedef",       "union",
+      "unsigned", "void",     "volatile",   "while",         "_Alignas",
+      "_Alignof", "_Atomic",  "_Bool",      "_Complex",      "_Generic",
+      "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local"};
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+  for (char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+          (c >= '0' && c <= '9') || c == '_'))
+      return false;
+  return keywords.count(name) == 0;
 }
 
 std::string strip_path(const std::string &path) {
@@ -143,4 +164,37 @@ std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
     return nullptr;
   }
   return stream;
+}
+
+PendingOutputFile::PendingOutputFile(const std::string &path)
+    : path_(path),
+      temporary_(path + "." + std::to_string(getpid()) + ".tmp") {}
+
+PendingOutputFile::~PendingOutputFile() {
+  stream_.reset();
+  if (!committed_) std::remove(temporary_.c_str());
+}
+
+std::ostream *PendingOutputFile::open() {
+  stream_ = std::make_unique<std::ofstream>(temporary_,
+                                            std::ios::out | std::ios::trunc);
+  if (stream_->is_open()) return stream_.get();
+  stream_.reset();
+  std::fprintf(stderr, "Error creating %s\n", path_.c_str());
+  return nullptr;
+}
+
+bool PendingOutputFile::commit() {
+  if (!stream_) return false;
+  stream_->close();
+  if (stream_->fail()) {
+    std::fprintf(stderr, "Error writing %s\n", path_.c_str());
+    return false;
+  }
+  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    std::fprintf(stderr, "Error creating %s\n", path_.c_str());
+    return false;
+  }
+  committed_ = true;
+  return true;
 }

@@ -12,6 +12,8 @@ std::string canonize_names(const std::string &name);  // - . /  -> _
 std::string canonize_name(const std::string &name);   // - . / blank -> _
 std::string canonize_enum(const std::string &value);  // - -> MINUS_, + -> PLUS_
 std::string strip_path(const std::string &path);
+// A C identifier that is not a keyword of C.
+bool usable_c_identifier(const std::string &name);
 std::string to_upper(const std::string &text);
 
 bool has_multiple_options();
@@ -33,5 +35,30 @@ std::string create_filename(const std::string &name,
 // Creates or truncates the file; prints "Error creating %s" and returns
 // null when it cannot.
 std::unique_ptr<std::ofstream> open_fstream(const std::string &filename);
+
+// An output file written under a temporary name in its own directory and
+// renamed into place by commit(), so that a failed write leaves no partial
+// file: a temporary file not committed is removed.
+class PendingOutputFile {
+ public:
+  explicit PendingOutputFile(const std::string &path);
+  ~PendingOutputFile();
+  PendingOutputFile(const PendingOutputFile &) = delete;
+  PendingOutputFile &operator=(const PendingOutputFile &) = delete;
+
+  // The stream of the temporary file; null (after "Error creating %s" with
+  // the final path) when it cannot be created.
+  std::ostream *open();
+  // Closes the temporary file and renames it to the final path; false
+  // after "Error writing %s" when writing failed, "Error creating %s" when
+  // the final path cannot take the file.
+  bool commit();
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::unique_ptr<std::ofstream> stream_;
+  bool committed_ = false;
+};
 
 #endif

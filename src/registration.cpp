@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -66,6 +67,16 @@ int check_identifiers(const argwright_option &opt) {
   return RES_INVALID_IDENTIFIER;
 }
 
+// The first value an enum option lists twice: it would declare the same
+// enumerator twice.
+std::optional<std::string> find_duplicate_value(const argwright_option &opt) {
+  if (opt.arg_type != ARG_ENUM || !opt.accepted_values) return std::nullopt;
+  std::set<std::string> seen;
+  for (const std::string &value : opt.accepted_values->values())
+    if (!seen.insert(value).second) return value;
+  return std::nullopt;
+}
+
 bool has_accepted_values(const argwright_option &opt) {
   return opt.accepted_values && !opt.accepted_values->empty();
 }
@@ -92,7 +103,7 @@ bool valid_integer(const std::string &value, int type) {
   return true;
 }
 
-// Overflow is out of range; underflow only loses precision and is kept.
+// Overflow is out of range (underflow is a question for defaults only).
 bool valid_floating(const std::string &value, int type) {
   const char *begin = value.c_str();
   const char *end = begin + value.size();
@@ -103,6 +114,17 @@ bool valid_floating(const std::string &value, int type) {
   if (type == ARG_FLOAT) return std::fabs(number) <= FLT_MAX;
   if (type == ARG_DOUBLE) return std::fabs(number) <= DBL_MAX;
   return true;
+}
+
+// A nonzero default too small for its type: the C library reports the
+// underflow (a float is checked against its own smallest normal value).
+bool floating_underflows(const std::string &value, int type) {
+  errno = 0;
+  long double number = type == ARG_LONGDOUBLE
+                           ? std::strtold(value.c_str(), nullptr)
+                           : std::strtod(value.c_str(), nullptr);
+  if (errno == ERANGE && std::fabs(number) < 1) return true;
+  return type == ARG_FLOAT && number != 0 && std::fabs(number) < FLT_MIN;
 }
 
 bool help_switched_off() {
@@ -168,17 +190,22 @@ int check_default_and_values(argwright_option &opt) {
   if (opt.default_value) {
     if (!check_numeric_validity(*opt.default_value, opt.arg_type))
       return RES_INVALID_DEFAULT;
+    if (is_floating_type(opt.arg_type) && !opt.default_value->empty() &&
+        floating_underflows(*opt.default_value, opt.arg_type))
+      return RES_INVALID_DEFAULT;
     if (opt.accepted_values &&
         !opt.accepted_values->contains(*opt.default_value))
       return RES_INVALID_DEFAULT;
   }
   if (opt.accepted_values && !check_values(*opt.accepted_values, opt.arg_type))
     return RES_INVALID_NUMERIC;
+  if (find_duplicate_value(opt)) return RES_DUPLICATE_VALUE;
   return RES_OK;
 }
 
+// An empty long name is present; the identifier check refuses it.
 bool names_present(const OptText &long_name, const OptText &description) {
-  return long_name && !long_name->empty() && description;
+  return long_name && description;
 }
 
 // Where each long name and short letter first occurs in the option list,
@@ -277,6 +304,9 @@ std::string result_message(int code, const argwright_option &opt) {
       return "invalid name for a C identifier: '" +
              find_invalid_identifier(opt).value_or(last_invalid_identifier) +
              "'";
+    case RES_DUPLICATE_VALUE:
+      return "duplicate value in values: '" +
+             find_duplicate_value(opt).value_or("") + "'";
     default: return "";
   }
 }
@@ -512,6 +542,40 @@ bool identifiers_unique() {
   return ok;
 }
 
+std::string enum_constant_origin(const argwright_option &opt,
+                                 const std::string &value) {
+  return "value '" + value + "' of option '" + opt.long_name.value_or("") +
+         "'";
+}
+
+// Enumerators are global: the constants of two enum options (or two values
+// of one) must differ, the "unset" constant of each option included.
+bool enum_constants_unique() {
+  // each enumerator with where it comes from, for messages
+  std::map<std::string, std::string> seen;
+  bool ok = true;
+  auto take = [&](const argwright_option &opt, const std::string &constant,
+                  const std::string &what) {
+    auto [it, fresh] = seen.emplace(constant, what);
+    if (fresh) return;
+    yyerror(opt, "enum " + what + " gives the same C identifier as " +
+                     it->second);
+    ok = false;
+  };
+  for (const auto &opt : argwright_options) {
+    if (opt->arg_type != ARG_ENUM || !opt->arg_var || !opt->accepted_values)
+      continue;
+    const std::string unset = *opt->arg_var + "__NULL";
+    take(*opt, unset,
+         "constant " + unset + " of option '" + opt->long_name.value_or("") +
+             "'");
+    for (const std::string &value : opt->accepted_values->values())
+      take(*opt, *opt->arg_var + "_arg_" + canonize_enum(value),
+           enum_constant_origin(*opt, value));
+  }
+  return ok;
+}
+
 // Likewise for the counters of groups and of modes, which are declared for
 // every group and mode, named by an option or not.
 bool table_identifiers_unique(const std::vector<std::string> &names,
@@ -548,6 +612,7 @@ std::vector<std::string> keys_of(const Table &table) {
 int canonize_vars() {
   for (const auto &opt : argwright_options) canonize_var(*opt);
   bool ok = identifiers_unique();
+  ok = ok && enum_constants_unique();
   ok = table_identifiers_unique(keys_of(argwright_groups), "group") && ok;
   ok = table_identifiers_unique(keys_of(argwright_modes), "mode") && ok;
   return ok ? 0 : 1;

@@ -27,7 +27,8 @@ enum ResultCode {
   RES_MISSING_MODE = 16,
   RES_HELP_REDEFINED = 17,
   RES_VERSION_REDEFINED = 18,
-  RES_INVALID_IDENTIFIER = 19
+  RES_INVALID_IDENTIFIER = 19,
+  RES_DUPLICATE_VALUE = 20
 };
 
 // The message of a result code for an option ("" for unknown codes).

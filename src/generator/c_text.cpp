@@ -207,9 +207,12 @@ std::string c_literal_body(const std::string &text) {
 }
 
 std::string c_comment_body(const std::string &text) {
-  std::string out = text;
-  for (size_t at = out.find("*/"); at != std::string::npos;
-       at = out.find("*/", at + 2))
-    out.replace(at, 2, "* /");
-  return out;
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const char last = out.empty() ? '\0' : out.back();
+    if ((last == '*' && c == '/') || (last == '/' && c == '*')) out += ' ';
+    out += c;
+  }
+  return escape_trigraphs(out);
 }

@@ -29,8 +29,10 @@ std::string double_stray_backslashes(const std::string &text);
 // universal character names as UTF-8.
 std::string decode_c_literal(const std::string &body);
 
-// A text placed inside a C block comment: "*/" would end the comment early,
-// so it becomes "* /".
+// A text placed inside a C block comment: "*/" would end the comment early
+// and "/*" draws a warning, so a blank goes between the two characters;
+// trigraphs are broken up as in literals ("??/" ending a line would join
+// it with the next).
 std::string c_comment_body(const std::string &text);
 
 #endif

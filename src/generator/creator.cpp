@@ -204,28 +204,28 @@ int CmdlineParserCreator::generate_header_file() {
   }
   std::string path =
       output_path(header_output_dir, output_dir, header_filename);
-  auto stream = open_fstream(path);
+  PendingOutputFile file(path);
+  std::ostream *stream = file.open();
   if (!stream) return 1;
   {
     skels::trace::Session trace(*stream);
     generate_header(*stream, 0);
   }
-  stream->close();
-  return stream->fail() ? 1 : 0;
+  return file.commit() ? 0 : 1;
 }
 
 int CmdlineParserCreator::generate_source() {
   usage_string = generate_usage_string(true);
   getopt_string = generate_getopt_string();
   std::string path = output_path(src_output_dir, output_dir, c_filename);
-  auto stream = open_fstream(path);
+  PendingOutputFile file(path);
+  std::ostream *stream = file.open();
   if (!stream) return 1;
   {
     skels::trace::Session trace(*stream);
     generate_c_source(*stream, 0);
   }
-  stream->close();
-  return stream->fail() ? 1 : 0;
+  return file.commit() ? 0 : 1;
 }
 
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,

@@ -99,6 +99,8 @@ class CmdlineParserCreator : public header_gen_class,
   // source hooks
   void generate_check_modes(std::ostream &stream, unsigned indent) override;
   void generate_clear_arg(std::ostream &stream, unsigned indent) override;
+  void generate_config_file_names(std::ostream &stream,
+                                  unsigned indent) override;
   void generate_custom_getopt(std::ostream &stream, unsigned indent) override;
   void generate_detailed_help_option_print(std::ostream &stream,
                                            unsigned indent) override;

@@ -212,9 +212,12 @@ std::string usage_fragments(Select selected) {
 
 // A usage line: the package name followed by the option fragments.  Without
 // a package the generated source puts the package macro and a blank in
-// front of the text, so the fragments' own leading blank is dropped.
+// front of the text, so the fragments' own leading blank is dropped.  The
+// package is escaped on its own: a final backslash of it (one given with
+// --set-package) would otherwise escape the blank after it.
 std::string program_line(const std::string &fragments) {
-  if (argwright_package) return *argwright_package + fragments;
+  if (argwright_package)
+    return escape_unescaped_quotes(*argwright_package) + fragments;
   if (!fragments.empty() && fragments[0] == ' ') return fragments.substr(1);
   return fragments;
 }

@@ -42,7 +42,7 @@ std::string initial_value(const argwright_option &opt) {
                  : var_of(opt) + "__NULL";
     default:
       if (!def) return "";
-      return def->empty() ? "0" : *def;
+      return field_helpers::numeric_constant(*def, opt.arg_type);
   }
 }
 

@@ -3,6 +3,7 @@
 // the release of the lists at the failure exit.
 #include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/field_helpers.h"
 #include "generator/fragment_writer.h"
 #include "names.h"
 #include "skels/free_list_gen_class.h"
@@ -30,7 +31,7 @@ std::string default_value_expr(const argwright_option &opt) {
     case ARG_ENUM:
       return *opt.arg_var + "_arg_" + canonize_enum(value);
     default:
-      return value.empty() ? "0" : value;
+      return field_helpers::numeric_constant(value, opt.arg_type);
   }
 }
 

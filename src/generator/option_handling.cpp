@@ -130,6 +130,21 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
   }
 }
 
+// The configuration-file reader's table of names: every long name, with
+// the short letter of an option that takes an argument (0 otherwise).
+void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
+                                                      unsigned indent) {
+  const std::string blanks(indent, ' ');
+  for (const auto &opt : argwright_options) {
+    stream << blanks << "{ \"" << long_name_of(*opt) << "\", ";
+    if (opt->short_name && takes_argument(*opt))
+      stream << "'" << char_literal_body(opt->short_name) << "'";
+    else
+      stream << "0";
+    stream << " },\n";
+  }
+}
+
 std::string CmdlineParserCreator::generate_getopt_string() const {
   std::string result;
   for (const auto &opt : argwright_options) {
@@ -158,7 +173,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
   // once: the temporary lists of multiple options are released first.
   std::ostringstream list_free_text;
   generate_list_free(list_free_text, 0);
-  const std::string early_return = list_free_text.str() + parser_name_ +
+  // The included getopt_long then also puts the arguments in order.
+  const std::string finish_getopt =
+      include_getopt ? "finish_scan (argv, &custom_getopt_state);\n" : "";
+  const std::string early_return = list_free_text.str() + finish_getopt +
+                                   parser_name_ +
                                    "_free (&local_args_info);\nreturn 0;";
   generic_option_gen_class option;
   option.has_short_option = with_short;

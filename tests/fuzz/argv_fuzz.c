@@ -2,7 +2,8 @@
    input is split at its NUL bytes into the elements after argv[0].  A
    parse that succeeds must leave a structure that keeps the rules of the
    fixture, a second parse of the same vector must give the same dump, and
-   the dump read back as a configuration file must give it again. */
+   what file_save writes must read back as a configuration file to the
+   same dump. */
 #define _POSIX_C_SOURCE 200809L
 
 #include <stdint.h>
@@ -33,15 +34,17 @@ static int split_arguments(const uint8_t *data, size_t size, char **buffer,
   return argc;
 }
 
-/* The dump can be read back unless an element holds a double quote or a
-   line break, or is too long for one configuration line (and unless the
-   parse stopped at a help or version option, which the dump writes
-   first). */
-static int dump_reads_back(char **argv, int argc) {
+/* Whether some element could give a value that file_save refuses: one
+   holding a line break or both kinds of quote, or one long enough to fill
+   a configuration line once its commas are escaped. */
+static int may_give_unsavable_value(char **argv, int argc) {
   int i;
   for (i = 1; i < argc; ++i)
-    if (strpbrk(argv[i], "\"\n\r") || strlen(argv[i]) > 1000) return 0;
-  return 1;
+    if (strchr(argv[i], '\n') ||
+        (strchr(argv[i], '"') && strchr(argv[i], '\'')) ||
+        strlen(argv[i]) > 1000)
+      return 1;
+  return 0;
 }
 
 static int parse(int argc, char **argv, struct fz_args_info *args) {
@@ -55,24 +58,33 @@ static void check_reparse(int argc, char **original, const char *dump) {
   char *second;
   memcpy(copy, original, (size_t)(argc + 1) * sizeof(char *));
   fz_require(parse(argc, copy, &again) == 0, "second parse failed");
-  second = fz_dump_text(&again);
+  second = fz_dump_text(&again, 0);
   fz_require(strcmp(dump, second) == 0, "second parse gave another dump");
   free(second);
   fz_parser_free(&again);
   free(copy);
 }
 
-static void check_read_back(const char *dump) {
+/* What file_save wrote reads back to a structure with the same dump;
+   file_save fails only for a value that would not read back. */
+static void check_saved_file(int argc, char **original,
+                             struct fz_args_info *args, const char *dump) {
   struct fz_args_info loaded;
   struct fz_parser_params params = fz_quiet_params();
   char *reloaded;
+  int complete;
+  if (fz_parser_file_save(fz_scratch_path(), args) != 0) {
+    fz_require(may_give_unsavable_value(original, argc),
+               "file_save refused a value that reads back");
+    return;
+  }
   fz_parser_init(&loaded);
   params.initialize = 0;
-  fz_write_scratch((const uint8_t *)dump, strlen(dump));
   fz_require(fz_parser_config_file(fz_scratch_path(), &loaded, &params) == 0,
-             "dump does not read back");
-  reloaded = fz_dump_text(&loaded);
-  fz_require(strcmp(dump, reloaded) == 0, "dump read back differs");
+             "saved file does not read back");
+  reloaded = fz_dump_text(&loaded, &complete);
+  fz_require(complete && strcmp(dump, reloaded) == 0,
+             "saved file read back differs");
   free(reloaded);
   fz_parser_free(&loaded);
 }
@@ -93,10 +105,11 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   memcpy(original, argv, (size_t)(argc + 1) * sizeof(char *));
   if (parse(argc, argv, &args) == 0) {
     fz_check_parsed(&args);
-    dump = fz_dump_text(&args);
+    dump = fz_dump_text(&args, 0);
     check_reparse(argc, original, dump);
-    if (!fz_stopped_early(&args) && dump_reads_back(original, argc))
-      check_read_back(dump);
+    /* a saved help or version option would stop the reading parse */
+    if (!fz_stopped_early(&args))
+      check_saved_file(argc, original, &args, dump);
     free(dump);
   }
   fz_parser_free(&args);

@@ -52,7 +52,7 @@ int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   free(text);
   if (fz_parser_config_file(fz_scratch_path(), &args, &params) == 0) {
     fz_check_parsed(&args);
-    free(fz_dump_text(&args));
+    free(fz_dump_text(&args, 0));
   }
   fz_parser_free(&args);
   return 0;

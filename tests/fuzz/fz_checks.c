@@ -2,7 +2,10 @@
 
 #include "fz_checks.h"
 
+#include <errno.h>
 #include <fcntl.h>
+#include <float.h>
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -52,6 +55,100 @@ static void check_multiple(const struct fz_args_info *args) {
   check_texts(args->num_orig, args->num_orig, args->num_given, "num texts");
 }
 
+/* An accepted integer is what strtol (or strtoll) reads from its whole
+   text, within the range of its field. */
+static void check_long(unsigned int given, long value, const char *orig,
+                       long min, long max, const char *what) {
+  char *end;
+  long expected;
+  if (!given) return;
+  errno = 0;
+  expected = strtol(orig, &end, 0);
+  fz_require(*end == '\0' && errno != ERANGE, what);
+  fz_require(expected >= min && expected <= max && expected == value, what);
+}
+
+static void check_long_long(unsigned int given, long long value,
+                            const char *orig, const char *what) {
+  char *end;
+  long long expected;
+  if (!given) return;
+  errno = 0;
+  expected = strtoll(orig, &end, 0);
+  fz_require(*end == '\0' && errno != ERANGE && expected == value, what);
+}
+
+/* Both NaN, or equal. */
+static int same_number(long double a, long double b) {
+  return a == b || (a != a && b != b);
+}
+
+/* An accepted real number is what strtod (or strtold) reads from its whole
+   text; an overflow is refused, so a finite value lies in its type's
+   range. */
+static void check_float(unsigned int given, float value, const char *orig,
+                        const char *what) {
+  char *end;
+  double expected;
+  if (!given) return;
+  errno = 0;
+  expected = strtod(orig, &end);
+  fz_require(*end == '\0', what);
+  fz_require(expected != expected || expected > DBL_MAX ||
+                 expected < -DBL_MAX ||
+                 (expected <= FLT_MAX && expected >= -FLT_MAX),
+             what);
+  fz_require(same_number(value, (float)expected), what);
+}
+
+static void check_double(unsigned int given, double value, const char *orig,
+                         const char *what) {
+  char *end;
+  double expected;
+  if (!given) return;
+  errno = 0;
+  expected = strtod(orig, &end);
+  fz_require(*end == '\0' && same_number(value, expected), what);
+  fz_require(errno != ERANGE || (expected <= 1.0 && expected >= -1.0), what);
+}
+
+static void check_long_double(unsigned int given, long double value,
+                              const char *orig, const char *what) {
+  char *end;
+  long double expected;
+  if (!given) return;
+  errno = 0;
+  expected = strtold(orig, &end);
+  fz_require(*end == '\0' && same_number(value, expected), what);
+  fz_require(errno != ERANGE || (expected <= 1.0L && expected >= -1.0L),
+             what);
+}
+
+static void check_numbers(const struct fz_args_info *args) {
+  unsigned int i;
+  check_long(args->count_given, args->count_arg, args->count_orig, INT_MIN,
+             INT_MAX, "count value");
+  check_long(args->port_given, args->port_arg, args->port_orig, INT_MIN,
+             INT_MAX, "port value");
+  check_long(args->e_given, args->e_arg, args->e_orig, INT_MIN, INT_MAX,
+             "e value");
+  check_long(args->small_given, args->small_arg, args->small_orig, SHRT_MIN,
+             SHRT_MAX, "small value");
+  check_long(args->big_given, args->big_arg, args->big_orig, LONG_MIN,
+             LONG_MAX, "big value");
+  check_long_long(args->wide_given, (long long)args->wide_arg,
+                  args->wide_orig, "wide value");
+  check_float(args->ratio_given, args->ratio_arg, args->ratio_orig,
+              "ratio value");
+  check_double(args->precise_given, args->precise_arg, args->precise_orig,
+               "precise value");
+  check_long_double(args->huge_given, args->huge_arg, args->huge_orig,
+                    "huge value");
+  for (i = 0; i < args->num_given; ++i)
+    check_long(1, args->num_arg[i], args->num_orig[i], INT_MIN, INT_MAX,
+               "num value");
+}
+
 static void check_values(const struct fz_args_info *args) {
   static const char *const colors[] = {"red", "green", "blue", 0};
   fz_require(args->level_arg >= level_arg_low &&
@@ -85,6 +182,8 @@ void fz_check_parsed(const struct fz_args_info *args) {
   check_single(args->level_given, args->level_orig, "level");
   check_single(args->color_given, args->color_orig, "color");
   check_single(args->file_given, args->file_orig, "file");
+  check_single(args->e_given, args->e_orig, "e");
+  check_single(args->empty_given, args->empty_orig, "empty");
   fz_require(args->verbose_given <= 1 && args->quiet_given <= 1, "flags");
   fz_require(args->verbose_flag == (int)args->verbose_given,
              "verbose flag does not follow its occurrence");
@@ -92,17 +191,21 @@ void fz_check_parsed(const struct fz_args_info *args) {
              "quiet flag does not follow its occurrence");
   check_values(args);
   if (fz_stopped_early(args)) return;
+  check_numbers(args);
   check_multiple(args);
   check_relations(args);
 }
 
-char *fz_dump_text(struct fz_args_info *args) {
+char *fz_dump_text(struct fz_args_info *args, int *complete) {
   char *text = 0;
   size_t size = 0;
+  int result;
   FILE *stream = open_memstream(&text, &size);
   fz_require(stream != 0, "open_memstream");
-  fz_require(fz_parser_dump(stream, args) == 0, "dump failed");
+  result = fz_parser_dump(stream, args);
   fclose(stream);
+  if (complete)
+    *complete = (result == 0);
   return text;
 }
 

@@ -23,8 +23,10 @@ int fz_stopped_early(const struct fz_args_info *args);
    only the texts and counts are checked. */
 void fz_check_parsed(const struct fz_args_info *args);
 
-/* The dump of the structure as a heap text (caller frees). */
-char *fz_dump_text(struct fz_args_info *args);
+/* The dump of the structure as a heap text (caller frees); *complete
+   (unless complete is null) tells whether the dump wrote every option,
+   that is, whether it held no value that would not read back. */
+char *fz_dump_text(struct fz_args_info *args, int *complete);
 
 /* Aborts with the message when the condition is false. */
 void fz_require(int condition, const char *message);

@@ -12,7 +12,7 @@ static void parse_string(const char *line, const char *prog_name) {
   struct fz_parser_params params = fz_quiet_params();
   if (fz_parser_string_ext(line, &args, prog_name, &params) == 0) {
     fz_check_parsed(&args);
-    free(fz_dump_text(&args));
+    free(fz_dump_text(&args, 0));
   }
   fz_parser_free(&args);
 }

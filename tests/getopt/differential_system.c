@@ -15,8 +15,13 @@
 
 #define VECTORS 20000
 #define MAX_ELEMENTS 8
+/* Long vectors: options keep following non-options, in runs far longer
+   than the first record of the included scanner holds. */
+#define LONG_VECTORS 200
+#define MAX_LONG_ELEMENTS 3000
 #define ELEMENT_SIZE 24
-#define MAX_STEPS 32
+/* at most three letters per element, and the final -1 */
+#define MAX_STEPS (3 * MAX_LONG_ELEMENTS + 2)
 
 static int flag1;
 static int flag2;
@@ -72,6 +77,10 @@ static void make_long_option(char *text)
   }
 }
 
+/* Long vectors get "--" rarely, so that most of them go on mixing options
+   and non-options to the end. */
+static int long_vector;
+
 static void make_element(char *text)
 {
   unsigned kind = next_random(100);
@@ -79,8 +88,10 @@ static void make_element(char *text)
     make_short_cluster(text);
   else if (kind < 58)
     make_long_option(text);
-  else if (kind < 65)
+  else if (kind < 65 && (!long_vector || next_random(500) == 0))
     strcpy(text, "--");
+  else if (kind < 65)
+    sprintf(text, "m%u", next_random(10));
   else if (kind < 71)
     strcpy(text, "-");
   else if (kind < 74)
@@ -140,17 +151,18 @@ static void print_vector(const char *title, int argc, char **argv)
   printf("\n");
 }
 
-/* Runs one random vector through both scanners; returns 0 when they agree. */
-static int compare_one(long number)
+/* Runs one random vector of at most max_elements elements through both
+   scanners; returns 0 when they agree. */
+static int compare_one(long number, int max_elements)
 {
-  char elements[MAX_ELEMENTS][ELEMENT_SIZE];
-  char *original[MAX_ELEMENTS + 2], *mine[MAX_ELEMENTS + 2],
-      *theirs[MAX_ELEMENTS + 2];
-  struct diff_step my_steps[MAX_STEPS], their_steps[MAX_STEPS];
+  static char elements[MAX_LONG_ELEMENTS][ELEMENT_SIZE];
+  static char *original[MAX_LONG_ELEMENTS + 2], *mine[MAX_LONG_ELEMENTS + 2],
+      *theirs[MAX_LONG_ELEMENTS + 2];
+  static struct diff_step my_steps[MAX_STEPS], their_steps[MAX_STEPS];
   const char *optstring =
       optstrings[next_random(sizeof optstrings / sizeof optstrings[0])];
   int use_longs = next_random(8) != 0;
-  int argc = 1 + (int) next_random(MAX_ELEMENTS);
+  int argc = 1 + (int) next_random((unsigned) max_elements);
   int i, my_count, their_count, differ;
 
   original[0] = (char *) "prog";
@@ -159,8 +171,8 @@ static int compare_one(long number)
     original[i] = elements[i - 1];
   }
   original[argc] = NULL;
-  memcpy(mine, original, sizeof original);
-  memcpy(theirs, original, sizeof original);
+  memcpy(mine, original, (size_t) (argc + 1) * sizeof original[0]);
+  memcpy(theirs, original, (size_t) (argc + 1) * sizeof original[0]);
 
   my_count = custom_scan(argc, mine, optstring, use_longs, my_steps, MAX_STEPS);
   their_count =
@@ -193,12 +205,16 @@ int main(void)
   unsetenv("POSIXLY_CORRECT");
 
   for (number = 0; number < VECTORS && failures < 5; number++)
-    failures += compare_one(number);
+    failures += compare_one(number, MAX_ELEMENTS);
+  long_vector = 1;
+  for (number = 0; number < LONG_VECTORS && failures < 5; number++)
+    failures += compare_one(VECTORS + number, MAX_LONG_ELEMENTS);
 
   if (failures != 0) {
     printf("the two scanners differ\n");
     return 1;
   }
-  printf("%d random vectors scanned alike\n", VECTORS);
+  printf("%d random vectors and %d long ones scanned alike\n", VECTORS,
+         LONG_VECTORS);
   return 0;
 }

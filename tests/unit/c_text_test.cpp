@@ -25,9 +25,22 @@ TEST(CText, LiteralBodies) {
 }
 
 TEST(CText, CommentBodies) {
-  EXPECT_EQ(c_comment_body("argwright -i a.awr "), "argwright -i a.awr ");
-  EXPECT_EQ(c_comment_body("x */ y */"), "x * / y * /");
-  EXPECT_EQ(c_comment_body("**/"), "** /");
+  struct Case {
+    const char *in;
+    const char *out;
+  } cases[] = {
+      {"argwright -i a.awr ", "argwright -i a.awr "},
+      {"x */ y */", "x * / y * /"},
+      {"**/", "** /"},
+      {"a /* b", "a / * b"},
+      {"/*/", "/ * /"},
+      {"*/*", "* / *"},
+      {"// line", "// line"},
+      {"a?\?/\nb", "a?\\?/\nb"},
+      {"?\?= ??", "?\\?= ??"},
+      {"say \"hi\"", "say \"hi\""},
+  };
+  for (const Case &c : cases) EXPECT_EQ(c_comment_body(c.in), c.out) << c.in;
 }
 
 TEST(CText, StrayBackslashesAreDoubled) {

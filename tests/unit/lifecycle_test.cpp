@@ -178,28 +178,29 @@ TEST_F(LifecycleTest, FreeReleasesStringsAndArrays) {
 }
 
 TEST_F(LifecycleTest, FileSaveWritesGivenOptionsByLongName) {
+  // Each call adds the number of lines that would not read back.
   const std::string if_given = "if (args_info->x_given)\n    ";
   check_cases(
       &CmdlineParserCreator::generate_file_save_loop,
       {
           {"no argument", ARG_NO, false, nullptr,
-           if_given + "write_into_file(outfile, \"x\", 0, 0 );\n  "},
+           if_given + "unreadable += write_into_file(outfile, \"x\", 0, 0 );\n  "},
           {"flag", ARG_FLAG, false, nullptr,
-           if_given + "write_into_file(outfile, \"x\", 0, 0 );\n  "},
+           if_given + "unreadable += write_into_file(outfile, \"x\", 0, 0 );\n  "},
           {"int", ARG_INT, false, nullptr,
-           if_given + "write_into_file(outfile, \"x\", args_info->x_orig, "
+           if_given + "unreadable += write_into_file(outfile, \"x\", args_info->x_orig, "
                       "0);\n  "},
           {"enum with its values", ARG_ENUM, false, nullptr,
-           if_given + "write_into_file(outfile, \"x\", args_info->x_orig, "
+           if_given + "unreadable += write_into_file(outfile, \"x\", args_info->x_orig, "
                       "my_parser_x_values);\n  "},
           {"multiple enum", ARG_ENUM, true, nullptr,
-           "write_multiple_into_file(outfile, args_info->x_given, \"x\", "
+           "unreadable += write_multiple_into_file(outfile, args_info->x_given, \"x\", "
            "args_info->x_orig, my_parser_x_values);\n  "},
           {"multiple string", ARG_STRING, true, nullptr,
-           "write_multiple_into_file(outfile, args_info->x_given, \"x\", "
+           "unreadable += write_multiple_into_file(outfile, args_info->x_given, \"x\", "
            "args_info->x_orig, 0);\n  "},
           {"multiple without argument", ARG_NO, true, nullptr,
-           "write_multiple_into_file(outfile, args_info->x_given, \"x\", 0, "
+           "unreadable += write_multiple_into_file(outfile, args_info->x_given, \"x\", 0, "
            "0);\n  "},
       });
 }

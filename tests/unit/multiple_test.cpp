@@ -73,10 +73,15 @@ TEST_F(MultipleTest, FillingStoresTheDefaultInTheMemberOfItsType) {
        "ARG_STRING"},
       {ARG_INT, std::string("-3"), "multiple_default_value.int_arg = -3;\n  ",
        "ARG_INT"},
+      // long double and long long constants carry their suffix
       {ARG_LONGDOUBLE, std::string("1.5"),
-       "multiple_default_value.longdouble_arg = 1.5;\n  ", "ARG_LONGDOUBLE"},
+       "multiple_default_value.longdouble_arg = 1.5L;\n  ", "ARG_LONGDOUBLE"},
       {ARG_LONGLONG, std::string("12"),
-       "multiple_default_value.longlong_arg = 12;\n  ", "ARG_LONGLONG"},
+       "multiple_default_value.longlong_arg = 12LL;\n  ", "ARG_LONGLONG"},
+      {ARG_LONGLONG, std::string("-9223372036854775808"),
+       "multiple_default_value.longlong_arg = (-9223372036854775807LL - 1);"
+       "\n  ",
+       "ARG_LONGLONG"},
       // A default of zero is still a default, and an empty one means zero.
       {ARG_INT, std::string("0"), "multiple_default_value.int_arg = 0;\n  ",
        "ARG_INT"},

@@ -134,6 +134,78 @@ TEST_F(OpenFstream, FailureIsReportedAndGivesNull) {
   }
 }
 
+std::string file_text(const std::string &path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)),
+                     std::istreambuf_iterator<char>());
+}
+
+// The names in a directory, sorted, joined by blanks.
+std::string directory_listing(const std::string &dir) {
+  std::string command = "ls '" + dir + "'";
+  std::string listing;
+  FILE *ls = popen(command.c_str(), "r");
+  for (int c; ls && (c = std::fgetc(ls)) != EOF;)
+    listing += c == '\n' ? ' ' : static_cast<char>(c);
+  if (ls) pclose(ls);
+  return listing;
+}
+
+using PendingOutput = OpenFstream;
+
+TEST_F(PendingOutput, CommitReplacesTheFileUncommittedLeavesItAlone) {
+  const std::string path = dir_ + "/out.c";
+  { std::ofstream(path) << "earlier"; }
+  {
+    PendingOutputFile file(path);
+    std::ostream *stream = file.open();
+    ASSERT_NE(nullptr, stream);
+    *stream << "dropped";
+  }
+  EXPECT_EQ("earlier", file_text(path));
+  EXPECT_EQ("out.c ", directory_listing(dir_));
+
+  mode_t old_mask = umask(022);
+  {
+    PendingOutputFile file(path);
+    std::ostream *stream = file.open();
+    ASSERT_NE(nullptr, stream);
+    *stream << "new";
+    EXPECT_EQ("earlier", file_text(path));
+    EXPECT_TRUE(file.commit());
+  }
+  umask(old_mask);
+  EXPECT_EQ("new", file_text(path));
+  EXPECT_EQ("out.c ", directory_listing(dir_));
+  struct stat info {};
+  ASSERT_EQ(0, stat(path.c_str(), &info));
+  EXPECT_EQ(0644u, info.st_mode & 0777u);
+}
+
+TEST_F(PendingOutput, PathsThatCannotTakeTheFileAreReported) {
+  // a directory in the way: the temporary file is written, the rename fails
+  const std::string taken = dir_ + "/out.c";
+  ASSERT_EQ(0, mkdir(taken.c_str(), 0755));
+  {
+    PendingOutputFile file(taken);
+    ASSERT_NE(nullptr, file.open());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ("Error creating " + taken + "\n",
+              testing::internal::GetCapturedStderr());
+  }
+  EXPECT_EQ("out.c ", directory_listing(dir_));
+  rmdir(taken.c_str());
+
+  const std::string missing = dir_ + "/missing/out.c";
+  PendingOutputFile file(missing);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(nullptr, file.open());
+  EXPECT_EQ("Error creating " + missing + "\n",
+            testing::internal::GetCapturedStderr());
+  EXPECT_FALSE(file.commit());
+}
+
 // Each predicate over the option list, on small option lists.
 class Predicates : public ::testing::Test {
  protected:

@@ -40,7 +40,7 @@ TEST(ResultNotes, NumericDefaultsAreMalformedOrOutOfRange) {
 
 TEST(ResultNotes, AcceptedDefaultsGetNoNote) {
   for (const char *decl : {"int default=\"0x7fffffff\"",
-                           "float default=\"1e-50\"",
+                           "float default=\"1e-30\"",
                            "int default=\"\"",
                            "values=\"a\",\"b\" default=\"b\""}) {
     ParseRun run =

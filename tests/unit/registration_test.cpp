@@ -78,7 +78,8 @@ TEST(ResultMessage, EveryCodeHasItsText) {
        "if you want to redefine --help, please use option --no-help"},
       {RES_VERSION_REDEFINED,
        "if you want to redefine --version, please use option --no-version"},
-      {20, ""},
+      {RES_DUPLICATE_VALUE, "duplicate value in values: ''"},
+      {21, ""},
       {-1, ""},
   };
   for (const auto &row : rows) {
@@ -219,7 +220,7 @@ TEST_F(Registration, CheckOptionEachRule) {
   run_check_cases({
       {"plain option", [](argwright_option &) {}, false, false, RES_OK},
       {"empty long name", [](argwright_option &o) { o.long_name = ""; },
-       false, false, RES_BUG},
+       false, false, RES_INVALID_IDENTIFIER},
       {"no long name", [](argwright_option &o) { o.long_name.reset(); },
        false, false, RES_BUG},
       {"no description", [](argwright_option &o) { o.description.reset(); },
@@ -322,7 +323,46 @@ TEST_F(Registration, CheckOptionEachRule) {
          o.accepted_values = values_of({"1", "two"});
        },
        false, false, RES_INVALID_NUMERIC},
+      {"enum value listed twice",
+       [](argwright_option &o) {
+         o.arg_type = ARG_ENUM;
+         o.accepted_values = values_of({"a", "b", "a"});
+       },
+       false, false, RES_DUPLICATE_VALUE},
+      {"string value listed twice",
+       [](argwright_option &o) { o.accepted_values = values_of({"a", "a"}); },
+       false, false, RES_OK},
   });
+}
+
+// A floating default that the C library reads as an underflow is as
+// invalid as one that overflows; zero and the smallest normal values are
+// fine.
+TEST_F(Registration, FloatingDefaultsWithinTheirType) {
+  struct Case {
+    int type;
+    const char *default_value;
+    int expected;
+  } cases[] = {
+      {ARG_DOUBLE, "1e-400", RES_INVALID_DEFAULT},
+      {ARG_DOUBLE, "-1e-310", RES_INVALID_DEFAULT},
+      {ARG_DOUBLE, "1e400", RES_INVALID_DEFAULT},
+      {ARG_DOUBLE, "2.2250738585072014e-308", RES_OK},
+      {ARG_DOUBLE, "0e-400", RES_OK},
+      {ARG_FLOAT, "1e-40", RES_INVALID_DEFAULT},
+      {ARG_FLOAT, "1.2e-38", RES_OK},
+      {ARG_FLOAT, "0", RES_OK},
+      {ARG_LONGDOUBLE, "1e-4960", RES_INVALID_DEFAULT},
+      {ARG_LONGDOUBLE, "1e-4000", RES_OK},
+      {ARG_LONGDOUBLE, "1e4000", RES_OK},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.default_value);
+    auto opt = record("opt");
+    opt->arg_type = c.type;
+    opt->default_value = c.default_value;
+    EXPECT_EQ(c.expected, argwright_check_option(*opt, false, false));
+  }
 }
 
 // With two faults in one record, the earlier rule gives the code.
@@ -642,7 +682,8 @@ TEST_F(Registration, CreateOptionCodes) {
   };
   const Case cases[] = {
       {"no long name", [] { return create(std::nullopt, "d"); }, RES_BUG},
-      {"empty long name", [] { return create("", "d"); }, RES_BUG},
+      {"empty long name", [] { return create("", "d"); },
+       RES_INVALID_IDENTIFIER},
       {"no description", [] { return create("x", std::nullopt); }, RES_BUG},
       {"help is allowed", [] { return create("help", "d"); }, RES_OK},
       {"undefined group",

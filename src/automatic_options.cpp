@@ -1,0 +1,64 @@
+#include "automatic_options.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model.h"
+#include "names.h"
+#include "registration.h"
+
+namespace {
+
+void add_automatic_option(const char *long_name, char short_name,
+                          const char *description) {
+  std::unique_ptr<argwright_option> opt;
+  int code = argwright_create_option(opt, std::string(long_name), short_name,
+                                     std::string(description), ARG_NO, 0, 0,
+                                     std::nullopt, std::nullopt, std::nullopt,
+                                     std::nullopt, nullptr, 0, 0);
+  if (code == RES_OK && opt)
+    argwright_options.insert(argwright_options.begin(), std::move(opt));
+}
+
+// The short letter for an automatic option, '-' for none; nullopt when the
+// spec file defines the long name itself.
+std::optional<char> automatic_letter(const char *long_name, char letter) {
+  switch (argwright_has_option(long_name, letter)) {
+    case 2:
+      return std::nullopt;
+    case 3:
+      return '-';
+    default:
+      return letter;
+  }
+}
+
+bool option_named(const char *long_name) {
+  return argwright_has_option(long_name, 0) == RES_REQ_LONG_OPTION;
+}
+
+}  // namespace
+
+void add_automatic_options(bool no_help, bool no_version, bool strict_hidden) {
+  if (auto letter = automatic_letter("version", 'V'); letter && !no_version)
+    add_automatic_option("version", *letter, "Print version and exit");
+  if (!no_help && !strict_hidden && has_hidden_options() &&
+      !option_named("full-help"))
+    add_automatic_option("full-help", '-',
+                         "Print help, including hidden options, and exit");
+  if (!no_help && has_options_with_details(strict_hidden) &&
+      !option_named("detailed-help"))
+    add_automatic_option(
+        "detailed-help", '-',
+        "Print help, including all details and hidden options, and exit");
+  if (auto letter = automatic_letter("help", 'h'); letter && !no_help)
+    add_automatic_option("help", *letter, "Print help and exit");
+}
+
+void attach_pending_text() {
+  if (!current_text || argwright_options.empty()) return;
+  OptText &after = argwright_options.back()->text_after;
+  after = after ? *after + *current_text : *current_text;
+  current_text.reset();
+}

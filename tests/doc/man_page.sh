@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# Man pages: clean under mandoc -Tlint and groff -ww, rendered by man -l
+# with every part of the spec in place, and one small page compared whole.
+source "$(dirname "$0")/lib.sh"
+
+# lint NAME FILE: both linters report nothing.
+lint() {
+  local report
+  report=$(mandoc -Tlint "$2" 2>&1) || fail "$1: mandoc -Tlint status $?"
+  expect_eq "$1: mandoc -Tlint" "" "$report"
+  report=$(groff -man -ww -z "$2" 2>&1) || fail "$1: groff status $?"
+  expect_eq "$1: groff -man -ww -z" "" "$report"
+}
+
+# The page as man shows it, one line per paragraph line, without blanks at
+# the start of lines.
+rendered() {
+  MANWIDTH=250 man -l "$1" 2>&1 | col -bx | sed 's/^ *//; s/ *$//'
+}
+
+for spec in everything tiny nopackage; do
+  for extra in "" --hidden; do
+    "$DOC" -i "$FIXTURES/$spec.awr" --man --program-name=prog $extra \
+      -o "$work/$spec.1" || fail "$spec $extra: status $?"
+    lint "$spec $extra" "$work/$spec.1"
+  done
+done
+for page in "$OWN_DOCS"/argwright.1 "$OWN_DOCS"/argwright-doc.1; do
+  lint "$(basename "$page")" "$page"
+  [[ -n $(rendered "$page" | grep -x 'OPTIONS') ]] || fail "$page: no OPTIONS"
+done
+
+"$DOC" -i "$FIXTURES/everything.awr" --man --date=2001-02-03 >"$work/e.1"
+page=$(rendered "$work/e.1")
+for line in \
+  'SHIPIT(1) General Commands Manual SHIPIT(1)' \
+  'shipit - Packs files into archives and ships them.' \
+    'Packs files into archives and ships them. A second line of purpose.' \
+  'The description, with a backslash \ and a hyphenated-word.' \
+  'Free text before the first option.' \
+  '-f, --format=STRING' \
+  'Possible values: tar, zip, 7z.' \
+  'Default: tar.' \
+  'Default: off.' \
+  'Possible values: low, mid, high.' \
+  'Each copy is written separately.' \
+  'A second paragraph of details.' \
+  'Output' \
+  'Where the archive goes.' \
+  '--log[=FILE]' \
+  'Group transport' \
+  'how to ship' \
+  'Exactly one of the following options must be given.' \
+  'Mode daemon' \
+  'run in the background' \
+  '--dots .starts with a dot and '"'"'starts with a quote' \
+  'a \fBbackslash\fR and --long-option mention' \
+  '.TH a line that looks like a request '"'"'also one \e written literally' \
+  'VERSION' \
+  'shipit 3.1' \
+  'Copyright notice of shipit.' \
+  'shipit 3.1 2001-02-03 SHIPIT(1)'; do
+  expect_line "everything rendered" "$line" "$(tr -s ' \t' '  ' <<<"$page")"
+done
+synopsis=$(sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p' <<<"$page" | sed '1d;$d' |
+  tr -s ' \n' '  ')
+expect_eq "synopsis" "shipit -nINT|--count=INT [-h|--help] [--detailed-help] \
+[--full-help] [-V|--version] [-v|--verbose] [-cSTRING|--config-file=STRING] \
+[-fSTRING|--format=STRING] [-lENUM|--level=ENUM] [-opath|--output-dir=path] \
+[--log=FILE] [--ssh] [--mail=ADDRESS] [--dots] [--back-slash] [FILES]... \
+shipit -pINT|--port=INT [--pidfile=STRING] " "$synopsis"
+expect_eq "required marks" 2 "$(grep -c 'This option is required.' <<<"$page")"
+expect_no_text "hidden option without --hidden" secret-key "$page"
+page=$("$DOC" -i "$FIXTURES/everything.awr" --man --hidden | rendered /dev/stdin)
+expect_line "hidden option with --hidden" "--secret-key=STRING" "$page"
+
+expected=$(cat <<'END'
+.TH "TINY" "8" "2000-01-01" "tiny 0.1"
+.nh
+.SH NAME
+tiny \- Does one thing.
+.SH SYNOPSIS
+.ad l
+\fBtiny\fR [\fB\-n\fR|\fB\-\-dry\-run\fR]
+[\fB\-m\fR\fIWHICH\fR|\fB\-\-mode\fR=\fIWHICH\fR]
+.ad b
+.SH DESCRIPTION
+Does one thing.
+Second line.
+.SH OPTIONS
+.TP
+\fB\-n\fR, \fB\-\-dry\-run\fR
+show what would happen
+.TP
+\fB\-m\fR, \fB\-\-mode\fR=\fIWHICH\fR
+\&'quoted start
+.br
+Possible values: \fBfast\fR, \fBslow\fR.
+.br
+Default: \fBslow\fR.
+.IP
+\&.dot start and a \e backslash
+.SH VERSION
+tiny 0.1
+END
+)
+expect_eq "tiny page" "$expected" \
+  "$("$DOC" -i "$FIXTURES/tiny.awr" --man --section=8 --date=2000-01-01)"
+
+# The spec's usage text replaces the option fragments, line by line.
+printf 'package "u"\nusage "u [OPTIONS] FILE...\\nu --list"\noption "list" - "x" optional\n' \
+  >"$work/usage.awr"
+"$DOC" -i "$work/usage.awr" --man >"$work/usage.1"
+lint "usage" "$work/usage.1"
+expect_eq "usage synopsis" "u [OPTIONS] FILE...
+u \-\-list" "$(sed -n '/^\.SH SYNOPSIS$/,/^\.SH/p' "$work/usage.1" | grep -v '^\.')"
+
+# Without any option the synopsis is the name alone and there is no
+# options section.
+printf 'package "bare"\nargs "--no-help --no-version"\n' >"$work/bare.awr"
+"$DOC" -i "$work/bare.awr" --man >"$work/bare.1"
+lint "no options" "$work/bare.1"
+expect_eq "no options" 'bare
+SYNOPSIS
+bare' "$(rendered "$work/bare.1" | sed -n '/^NAME$/,/^bare 20/p' | sed '1d;$d' | grep .)"
+
+# Long lines are cut at blanks, a long word with \c, so no input line
+# passes 80 bytes and the text reads the same.
+long_word=$(printf 'x%.0s' {1..82})
+printf 'package "p"\npurpose "%s %s"\n' "$(printf 'word %.0s' {1..30})" \
+  "$long_word" >"$work/long.awr"
+"$DOC" -i "$work/long.awr" --man >"$work/long.1"
+lint "long lines" "$work/long.1"
+expect_eq "long lines kept short" "" "$(awk 'length > 80' "$work/long.1")"
+expect_line "long word whole" "$long_word" "$(rendered "$work/long.1" | tr ' ' '\n')"
+finish
