@@ -223,7 +223,9 @@ int CmdlineParserCreator::generate_source() {
   if (!stream) return 1;
   {
     skels::trace::Session trace(*stream);
+    help_entries_kept_ = true;
     generate_c_source(*stream, 0);
+    help_entries_kept_ = false;
   }
   return file.commit() ? 0 : 1;
 }

@@ -71,6 +71,10 @@ class CmdlineParserCreator : public header_gen_class,
   std::string generate_usage_string(bool unused = true) const;
   std::vector<HelpEntry> generate_help_entries(bool generate_hidden,
                                                bool generate_details) const;
+  // The same, kept while a file is written (the help arrays, their copies
+  // and the _help pointers all read them), else built anew.
+  const std::vector<HelpEntry> &help_entries(bool generate_hidden,
+                                             bool generate_details) const;
   std::vector<std::string> generate_help_option_list(
       bool generate_hidden, bool generate_details) const;
   std::string generate_getopt_string() const;
@@ -175,6 +179,8 @@ class CmdlineParserCreator : public header_gen_class,
   void free_option(const argwright_option &opt, std::ostream &stream,
                    unsigned indent) const;
 
+  mutable std::optional<std::vector<HelpEntry>> help_entries_[2][2];
+  bool help_entries_kept_ = false;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;
 };

@@ -377,6 +377,15 @@ std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
   return builder.take();
 }
 
+const std::vector<HelpEntry> &CmdlineParserCreator::help_entries(
+    bool generate_hidden, bool generate_details) const {
+  std::optional<std::vector<HelpEntry>> &entries =
+      help_entries_[generate_hidden][generate_details];
+  if (!entries || !help_entries_kept_)
+    entries = generate_help_entries(generate_hidden, generate_details);
+  return *entries;
+}
+
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
     bool generate_hidden, bool generate_details) const {
   std::vector<std::string> texts;
@@ -419,39 +428,39 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned indent) {
-  write_literal_lines(stream, indent, generate_help_entries(true, true));
+  write_literal_lines(stream, indent, help_entries(true, true));
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(
     std::ostream &stream, unsigned indent) {
   if (c_source_gen_class::has_details)
     generate_help_option_print_from_lists(
-        stream, indent, generate_help_entries(true, true),
-        generate_help_entries(true, false), args_info_name + "_full_help",
+        stream, indent, help_entries(true, true),
+        help_entries(true, false), args_info_name + "_full_help",
         args_info_name + "_detailed_help");
   else
-    write_literal_lines(stream, indent, generate_help_entries(true, false));
+    write_literal_lines(stream, indent, help_entries(true, false));
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                                                       unsigned indent) {
   const bool details = c_source_gen_class::has_details;
   if (!details && !c_source_gen_class::has_hidden) {
-    write_literal_lines(stream, indent, generate_help_entries(false, false));
+    write_literal_lines(stream, indent, help_entries(false, false));
     return;
   }
   const std::string source =
       args_info_name + (details ? "_detailed_help" : "_full_help");
   generate_help_option_print_from_lists(
-      stream, indent, generate_help_entries(true, details),
-      generate_help_entries(false, false), args_info_name + "_help", source);
+      stream, indent, help_entries(true, details),
+      help_entries(false, false), args_info_name + "_help", source);
 }
 
 std::map<const argwright_option *, int>
 CmdlineParserCreator::help_line_indexes() const {
   const bool details = c_source_gen_class::has_details;
   const bool hidden = details || c_source_gen_class::has_hidden;
-  const std::vector<HelpEntry> entries = generate_help_entries(hidden, details);
+  const std::vector<HelpEntry> &entries = help_entries(hidden, details);
   std::map<const argwright_option *, int> indexes;
   for (const auto &opt : argwright_options) indexes[opt.get()] = -1;
   for (size_t i = 0; i < entries.size(); ++i)
