@@ -40,6 +40,11 @@ struct HelpEntry {
   std::string text;                // body of a C string literal
 };
 
+// The escaped help texts of one option, the same in every help list.
+struct OptionHelpTexts {
+  std::optional<std::string> line, details, before, after;
+};
+
 class CmdlineParserCreator : public header_gen_class,
                              public c_source_gen_class {
  public:
@@ -180,6 +185,7 @@ class CmdlineParserCreator : public header_gen_class,
                    unsigned indent) const;
 
   mutable std::optional<std::vector<HelpEntry>> help_entries_[2][2];
+  mutable std::vector<OptionHelpTexts> help_texts_;
   bool help_entries_kept_ = false;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;

@@ -19,24 +19,24 @@ void put(std::ostream &out, const char *text, size_t size) {
   if (n && out.rdbuf()->sputn(text, n) != n) out.setstate(std::ios::badbit);
 }
 
-// Writes text[0, size), with indent blanks after every newline; with a
-// tracer, tells it the template line of each line.
-void write_literal(const char *text, size_t size, std::ostream &out,
-                   unsigned indent, trace::Tracer *tracer,
-                   const char *source, unsigned line) {
+void append_blanks(std::string &to, unsigned count) { to.append(count, ' '); }
+
+// Appends text[0, size) with indent blanks after each newline; after a
+// final newline only when after_last.
+void append_indented(std::string &to, const char *text, size_t size,
+                     unsigned indent, bool after_last) {
   const char *end = text + size;
   while (text < end) {
-    if (tracer) tracer->origin(source, line++);
-    const void *found = std::memchr(text, '\n', static_cast<size_t>(end - text));
-    if (!found) {
-      put(out, text, static_cast<size_t>(end - text));
-      return;
-    }
+    const void *found =
+        indent ? std::memchr(text, '\n', static_cast<size_t>(end - text))
+               : nullptr;
     const char *newline = static_cast<const char *>(found);
-    put(out, text, static_cast<size_t>(newline + 1 - text));
-    write_blanks(out, indent);
+    if (!newline) break;
+    to.append(text, static_cast<size_t>(newline + 1 - text));
     text = newline + 1;
+    if (text < end || after_last) append_blanks(to, indent);
   }
+  to.append(text, static_cast<size_t>(end - text));
 }
 
 bool holds(const OpCondition &c, const Slot &slot) {
@@ -47,62 +47,107 @@ bool holds(const OpCondition &c, const Slot &slot) {
   return c.negate ? !result : result;
 }
 
+// The text a render call writes, collected and handed to the stream in one
+// piece before a hook writes (hooks write to the stream) and at the end.
+// With a tracer it is handed over before each change of origin, so the
+// tracer sees every line with its own origin.
+class Output {
+ public:
+  explicit Output(std::ostream &out) : out_(out), tracer_(trace::tracer_of(out)) {
+    text_.reserve(1024);
+  }
+  ~Output() { flush(); }
+
+  std::string &text() { return text_; }
+  void flush() {
+    put(out_, text_.data(), text_.size());
+    text_.clear();
+  }
+  void origin(const char *source, unsigned line) {
+    if (!tracer_) return;
+    flush();
+    tracer_->origin(source, line);
+  }
+  bool traced() const { return tracer_ != nullptr; }
+  std::ostream &stream() { return out_; }
+
+ private:
+  std::ostream &out_;
+  trace::Tracer *tracer_;
+  std::string text_;
+};
+
+// A literal run: every newline takes the indentation, the last one too.
+// Traced, each line is told its template line.
+void write_literal(Output &out, const char *text, size_t size,
+                   unsigned indent, const char *source, unsigned line) {
+  if (!out.traced()) {
+    append_indented(out.text(), text, size, indent, true);
+    return;
+  }
+  const char *end = text + size;
+  while (text < end) {
+    out.origin(source, line++);
+    const void *found = std::memchr(text, '\n', static_cast<size_t>(end - text));
+    const char *next = found ? static_cast<const char *>(found) + 1 : end;
+    append_indented(out.text(), text, static_cast<size_t>(next - text), indent,
+                    true);
+    text = next;
+  }
+}
+
 }  // namespace
 
 void write_blanks(std::ostream &out, unsigned indent) {
-  static const char blanks[] = "                                        "
-                               "                                        ";
-  const unsigned chunk = sizeof blanks - 1;
-  for (; indent > chunk; indent -= chunk) put(out, blanks, chunk);
-  put(out, blanks, indent);
+  std::string blanks(indent, ' ');
+  put(out, blanks.data(), blanks.size());
 }
 
 void generate_string(const std::string &text, std::ostream &out,
                      unsigned indent) {
-  const char *begin = text.data();
-  const char *end = begin + text.size();
-  while (begin < end) {
-    const void *found =
-        indent ? std::memchr(begin, '\n', static_cast<size_t>(end - begin))
-               : nullptr;
-    const char *newline = static_cast<const char *>(found);
-    if (!newline || newline + 1 == end) {
-      put(out, begin, static_cast<size_t>(end - begin));
-      return;
-    }
-    put(out, begin, static_cast<size_t>(newline + 1 - begin));
-    write_blanks(out, indent);
-    begin = newline + 1;
+  if (!indent || text.find('\n') == std::string::npos) {
+    put(out, text.data(), text.size());
+    return;
   }
+  std::string indented;
+  append_indented(indented, text.data(), text.size(), indent, false);
+  put(out, indented.data(), indented.size());
 }
 
 void render(const Program &program, const Slot *slots, HookCall call_hook,
-            void *object, std::ostream &out, unsigned indent) {
-  trace::Tracer *tracer = trace::tracer_of(out);
-  unsigned indents[8];  // sections nest no deeper than their templates
+            void *object, std::ostream &stream, unsigned indent) {
+  Output out(stream);
+  unsigned indents[codegen::max_section_depth + 1];
   unsigned depth = 0;
   indents[0] = indent;
   for (unsigned pc = 0; pc < program.op_count; ++pc) {
     const Op &op = program.ops[pc];
-    const char *source = tracer ? program.sources[op.source] : nullptr;
+    const char *source = program.sources[op.source];
     switch (op.code) {
       case Op::LITERAL:
-        write_literal(program.literals + op.a, op.b, out, indents[depth],
-                      tracer, source, op.line);
+        write_literal(out, program.literals + op.a, op.b, indents[depth],
+                      source, op.line);
         break;
-      case Op::TEXT:
-        if (tracer) tracer->origin(source, op.line);
-        generate_string(*slots[op.a].text, out, indents[depth] + op.b);
+      case Op::TEXT: {
+        const std::string &text = *slots[op.a].text;
+        out.origin(source, op.line);
+        append_indented(out.text(), text.data(), text.size(),
+                        indents[depth] + op.b, false);
         break;
-      case Op::HOOK:
-        if (slots[op.a].text->empty()) {
-          if (tracer) tracer->origin(nullptr, 0);
-          call_hook(object, op.a, out, indents[depth] + op.b);
+      }
+      case Op::HOOK: {
+        const std::string &text = *slots[op.a].text;
+        if (text.empty()) {
+          out.origin(nullptr, 0);
+          out.flush();
+          call_hook(object, op.a, out.stream(), indents[depth] + op.b);
         } else {
-          if (tracer) tracer->origin(source, op.line);
-          generate_string(*slots[op.a].text, out, indents[depth] + op.b);
+          out.origin(source, op.line);
+          append_indented(out.text(), text.data(), text.size(),
+                          indents[depth] + op.b, false);
         }
         break;
+      }
       case Op::JUMP_UNLESS: {
         const OpCondition &c = program.conditions[op.a];
         if (!holds(c, slots[c.member])) pc = op.b - 1;
@@ -112,7 +157,7 @@ void render(const Program &program, const Slot *slots, HookCall call_hook,
         pc = op.b - 1;
         break;
       case Op::INDENT:
-        write_blanks(out, op.a);
+        append_blanks(out.text(), op.a);
         indents[depth + 1] = indents[depth] + op.a;
         ++depth;
         break;
@@ -121,7 +166,7 @@ void render(const Program &program, const Slot *slots, HookCall call_hook,
         break;
     }
   }
-  if (tracer) tracer->origin(nullptr, 0);
+  out.origin(nullptr, 0);
 }
 
 }  // namespace skels
