@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/settings.h"
 #include "model.h"
 #include "skels/c_source_gen_class.h"
 #include "skels/header_gen_class.h"
@@ -48,6 +49,8 @@ struct OptionHelpTexts {
 class CmdlineParserCreator : public header_gen_class,
                              public c_source_gen_class {
  public:
+  explicit CmdlineParserCreator(const GeneratorSettings &settings);
+  // The same settings one by one, in the order of GeneratorSettings.
   CmdlineParserCreator(const std::string &function_name,
                        const std::string &struct_name,
                        const std::optional<std::string> &unamed_options_name,
@@ -151,7 +154,7 @@ class CmdlineParserCreator : public header_gen_class,
   const ModeOptionMap &getModeOptionMap();
   const ModeOptMap &getModeOptMap() const;
 
-  // Members of 4.1 (the shared slot names live in the two bases).
+  // What the settings ask for (the slots live in the bases).
   std::string output_base_name;
   std::string args_info_name;
   std::string header_filename;
@@ -172,6 +175,10 @@ class CmdlineParserCreator : public header_gen_class,
 
  private:
   std::string parser_name_;  // canonized function name
+
+  void fill_shared_slots(const GeneratorSettings &s);
+  void fill_header_slots(const GeneratorSettings &s);
+  void fill_source_slots(const GeneratorSettings &s);
 
   bool some_option_calls_update_arg() const;
   bool prints_own_help(const char *long_name) const;
