@@ -107,6 +107,8 @@ void CmdlineParserCreator::fill_shared_slots(const GeneratorSettings &s) {
                 prints_own_help("detailed-help");
   has_hidden =
       (!strict_hidden && has_hidden_options()) || prints_own_help("full-help");
+  copies_full_help = has_hidden && has_details;
+  copies_help = has_hidden || has_details;
 }
 
 void CmdlineParserCreator::fill_header_slots(const GeneratorSettings &s) {
@@ -139,12 +141,14 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
       !some_option_calls_update_arg();
   include_getopt = s.include_getopt;
   cmd_list = s.conf_parser || s.string_parser;
-  generate_strdup = unamed_options.has_value() || s.conf_parser ||
-                    s.string_parser || !argwright_options.empty();
+  handle_unnamed = unamed_options.has_value();
+  // argwright_strdup is defined only where something calls it: update_arg,
+  // the unnamed arguments or the command-line list.
+  strdup_used = (handle_unnamed || cmd_list || !argwright_options.empty()) &&
+                (!omit_update_arg || handle_unnamed || cmd_list);
   check_possible_values = has_values();
   check_required_options =
       has_required() || has_dependencies() || has_multiple_options();
-  handle_unnamed = unamed_options.has_value();
   has_modes = has_options_with_mode() && modes_can_conflict();
   has_typed_options = has_options_with_type();
   multiple_options = has_multiple_options();
