@@ -73,6 +73,24 @@ TEST(TemplateReader, Directives) {
     EXPECT_EQ(dump(read_template(c.text).nodes), c.expected) << c.text;
 }
 
+TEST(TemplateReader, LiteralsKeepTheirTemplateLines) {
+  struct Case {
+    const char *text;
+    std::vector<int> lines;  // of the top-level nodes
+  } cases[] = {
+      {"a\n$# one line$\nb\n", {1, 3}},
+      {"a\n$# two\n   lines$\nb\n", {1, 4}},
+      {"a $# x\ny$ b\nc", {1, 2}},
+      {"a $# inline$ b\nc", {1}},
+      {"a\n$if f$\nb\n$endif$\nc", {1, 2, 5}},
+  };
+  for (const Case &c : cases) {
+    std::vector<int> lines;
+    for (const Node &n : read_template(c.text).nodes) lines.push_back(n.line);
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
 TEST(TemplateReader, DeclarationsAndSummary) {
   ParsedTemplate t = read_template(
       "$# Writes one thing,\n   and another.$\n$#text a b$\n$#flag c$\n"

@@ -105,7 +105,10 @@ class Reader {
     int line = line_at(begin);
     if (starts_with(word, "include ")) return include_at(begin, end, word);
     if (starts_with(word, "#")) {
+      // A comment that takes its line or spans lines ends the literal run,
+      // so the text after it keeps its own template line.
       size_t next = drop_lone_line(begin, end);
+      if (next != end || d.find('\n') != std::string::npos) flush();
       if (begin == 0 && (word.size() == 1 || word[1] == ' ' || word[1] == '\n'))
         result_.summary = trim(word.substr(1));
       declaration(word.substr(1), line);
