@@ -522,6 +522,7 @@ cmdline_parser_file_save(const char *filename, struct argwright_args_info *args_
 {
   FILE *outfile;
   int i = 0;
+  int write_failed;
 
   outfile = fopen(filename, "w");
 
@@ -532,7 +533,12 @@ cmdline_parser_file_save(const char *filename, struct argwright_args_info *args_
     }
 
   i = cmdline_parser_dump(outfile, args_info);
-  fclose (outfile);
+  write_failed = ferror (outfile);
+  if (fclose (outfile) != 0 || write_failed)
+    {
+      fprintf (stderr, "%s: error writing file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      return EXIT_FAILURE;
+    }
 
   return i;
 }

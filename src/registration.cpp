@@ -190,8 +190,7 @@ int check_default_and_values(argwright_option &opt) {
   if (opt.default_value) {
     if (!check_numeric_validity(*opt.default_value, opt.arg_type))
       return RES_INVALID_DEFAULT;
-    if (is_floating_type(opt.arg_type) && !opt.default_value->empty() &&
-        floating_underflows(*opt.default_value, opt.arg_type))
+    if (default_underflows(*opt.default_value, opt.arg_type))
       return RES_INVALID_DEFAULT;
     if (opt.accepted_values &&
         !opt.accepted_values->contains(*opt.default_value))
@@ -381,6 +380,11 @@ bool check_numeric_validity(const std::string &value, int type) {
   if (is_integer_type(type)) return valid_integer(value, type);
   if (is_floating_type(type)) return valid_floating(value, type);
   return true;
+}
+
+bool default_underflows(const std::string &value, int type) {
+  return is_floating_type(type) && !value.empty() &&
+         floating_underflows(value, type);
 }
 
 bool check_values(const AcceptedValues &values, int type) {

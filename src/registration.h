@@ -52,6 +52,8 @@ int argwright_has_option(const std::string &long_name, char short_name);
 int argwright_has_option(const argwright_option &opt);
 
 bool check_numeric_validity(const std::string &value, int type);
+// A nonzero floating default too close to zero for its type.
+bool default_underflows(const std::string &value, int type);
 bool check_values(const AcceptedValues &values, int type);
 
 int argwright_check_option(argwright_option &opt, bool is_group_option,

@@ -346,6 +346,7 @@ doc_cmdline_parser_file_save(const char *filename, struct doc_args_info *args_in
 {
   FILE *outfile;
   int i = 0;
+  int write_failed;
 
   outfile = fopen(filename, "w");
 
@@ -356,7 +357,12 @@ doc_cmdline_parser_file_save(const char *filename, struct doc_args_info *args_in
     }
 
   i = doc_cmdline_parser_dump(outfile, args_info);
-  fclose (outfile);
+  write_failed = ferror (outfile);
+  if (fclose (outfile) != 0 || write_failed)
+    {
+      fprintf (stderr, "%s: error writing file: %s\n", DOC_CMDLINE_PARSER_PACKAGE, filename);
+      return EXIT_FAILURE;
+    }
 
   return i;
 }

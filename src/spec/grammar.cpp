@@ -410,6 +410,13 @@ void Parser::values(argwright_option &opt) {
   opt.accepted_values = std::move(accepted);
 }
 
+// A bound as the decimal number it is meant as: "010" is ten, and written
+// into C with its leading zero it would be eight.
+std::string decimal_bound(const std::string &digits) {
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? "0" : digits.substr(first);
+}
+
 // "multiple" with optional bounds: (N), (N-), (-N) or (N-M); an absent
 // bound is "0".
 void Parser::bounds(argwright_option &opt) {
@@ -442,8 +449,8 @@ void Parser::bounds(argwright_option &opt) {
     expect(')');
   }
   opt.multiple = true;
-  opt.multiple_min = min;
-  opt.multiple_max = max;
+  opt.multiple_min = decimal_bound(min);
+  opt.multiple_max = decimal_bound(max);
 }
 
 void Parser::finish_option(std::unique_ptr<argwright_option> opt,

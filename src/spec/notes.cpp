@@ -61,6 +61,9 @@ std::vector<std::string> invalid_default_notes(const argwright_option &opt) {
   const std::string prefix = option_part(opt, "default");
   if (!check_numeric_validity(value, opt.arg_type))
     return {prefix + numeric_problem(value, opt.arg_type)};
+  if (default_underflows(value, opt.arg_type))
+    return {prefix + value + " is too close to zero for a " +
+            type_keyword(opt.arg_type)};
   if (!opt.accepted_values) return {};
   std::string note = prefix + "'" + value + "' is not one of " +
                      opt.accepted_values->toString(false);

@@ -64,7 +64,7 @@ static void check_long(unsigned int given, long value, const char *orig,
   if (!given) return;
   errno = 0;
   expected = strtol(orig, &end, 0);
-  fz_require(*end == '\0' && errno != ERANGE, what);
+  fz_require(end != orig && *end == '\0' && errno != ERANGE, what);
   fz_require(expected >= min && expected <= max && expected == value, what);
 }
 
@@ -75,7 +75,9 @@ static void check_long_long(unsigned int given, long long value,
   if (!given) return;
   errno = 0;
   expected = strtoll(orig, &end, 0);
-  fz_require(*end == '\0' && errno != ERANGE && expected == value, what);
+  fz_require(end != orig && *end == '\0' && errno != ERANGE &&
+                 expected == value,
+             what);
 }
 
 /* Both NaN, or equal. */
@@ -93,7 +95,7 @@ static void check_float(unsigned int given, float value, const char *orig,
   if (!given) return;
   errno = 0;
   expected = strtod(orig, &end);
-  fz_require(*end == '\0', what);
+  fz_require(end != orig && *end == '\0', what);
   fz_require(expected != expected || expected > DBL_MAX ||
                  expected < -DBL_MAX ||
                  (expected <= FLT_MAX && expected >= -FLT_MAX),
@@ -108,7 +110,8 @@ static void check_double(unsigned int given, double value, const char *orig,
   if (!given) return;
   errno = 0;
   expected = strtod(orig, &end);
-  fz_require(*end == '\0' && same_number(value, expected), what);
+  fz_require(end != orig && *end == '\0' && same_number(value, expected),
+             what);
   fz_require(errno != ERANGE || (expected <= 1.0 && expected >= -1.0), what);
 }
 
@@ -119,7 +122,8 @@ static void check_long_double(unsigned int given, long double value,
   if (!given) return;
   errno = 0;
   expected = strtold(orig, &end);
-  fz_require(*end == '\0' && same_number(value, expected), what);
+  fz_require(end != orig && *end == '\0' && same_number(value, expected),
+             what);
   fz_require(errno != ERANGE || (expected <= 1.0L && expected >= -1.0L),
              what);
 }

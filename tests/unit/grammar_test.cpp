@@ -152,6 +152,7 @@ TEST_F(GrammarTest, OccurrenceBounds) {
       {"multiple", "0", "0"},         {"multiple(3)", "3", "3"},
       {"multiple (2-)", "2", "0"},    {"multiple(-4)", "0", "4"},
       {"multiple(2-15)", "2", "15"},  {"multiple(1) multiple", "0", "0"},
+      {"multiple(08-010)", "8", "10"}, {"multiple(00-00)", "0", "0"},
   };
   for (const Case &c : cases) {
     parse_ok(std::string("option \"x\" - \"d\" string ") + c.clause);

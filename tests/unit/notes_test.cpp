@@ -26,6 +26,8 @@ TEST(ResultNotes, NumericDefaultsAreMalformedOrOutOfRange) {
       {"double", "inf", "'inf' is not a valid double"},
       {"double", "nan", "'nan' is not a valid double"},
       {"longdouble", "1e99999", "1e99999 does not fit in a longdouble"},
+      {"float", "1e-50", "1e-50 is too close to zero for a float"},
+      {"double", "-1e-400", "-1e-400 is too close to zero for a double"},
   };
   for (const Case &c : cases) {
     std::string spec = std::string("\noption \"n\" - \"d\" ") + c.type +
@@ -41,6 +43,7 @@ TEST(ResultNotes, NumericDefaultsAreMalformedOrOutOfRange) {
 TEST(ResultNotes, AcceptedDefaultsGetNoNote) {
   for (const char *decl : {"int default=\"0x7fffffff\"",
                            "float default=\"1e-30\"",
+                           "double default=\"0e-999\"",
                            "int default=\"\"",
                            "values=\"a\",\"b\" default=\"b\""}) {
     ParseRun run =
