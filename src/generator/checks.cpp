@@ -7,12 +7,12 @@
 #include "generator/fragment_writer.h"
 #include "names.h"
 #include "skels/check_modes_gen_class.h"
+#include "skels/counter_init_gen_class.h"
 #include "skels/dependant_option_gen_class.h"
 #include "skels/group_counter_gen_class.h"
 #include "skels/group_option_gen_class.h"
 #include "skels/required_option_gen_class.h"
 #include "skels/reset_group_gen_class.h"
-#include "skels/trace.h"
 
 namespace {
 
@@ -46,10 +46,12 @@ void generate_counters(const Table &table, const std::string &kind,
 template <typename Table>
 void generate_counter_init_lines(const Table &table, const std::string &kind,
                                  std::ostream &stream, unsigned indent) {
+  counter_init_gen_class reset;
+  reset.kind = kind;
   for (const auto &entry : table) {
-    ARGWRIGHT_TRACE_HERE(stream);
-    stream << std::string(indent, ' ') << "args_info->"
-           << canonize_name(entry.first) << "_" << kind << "_counter = 0 ;\n";
+    reset.counter_name = canonize_name(entry.first);
+    stream << std::string(indent, ' ');
+    reset.generate_counter_init(stream, 0);
   }
 }
 
