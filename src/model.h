@@ -1,7 +1,6 @@
 // The in-memory description of the parser to generate: option records,
-// groups, modes, package texts and the state the grammar carries between
-// declarations.  Filled while the spec file is read, completed by the run
-// sequence, read (never changed) by the generator.
+// groups, modes, package texts and the state the reader carries between
+// tokens and declarations, all held by one Model object.
 #ifndef ARGWRIGHT_MODEL_H
 #define ARGWRIGHT_MODEL_H
 
@@ -10,7 +9,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "spec/reader_state.h"
 
 using OptText = std::optional<std::string>;
 
@@ -101,29 +103,88 @@ struct Mode {
 
 using OptionList = std::vector<std::unique_ptr<argwright_option>>;
 
-extern OptionList argwright_options;
-extern std::map<std::string, Group> argwright_groups;
-extern std::map<std::string, Mode> argwright_modes;
+// Where each long name and short letter first occurs in an option list, so
+// that registering n options takes linear time.  Options are appended by
+// registration; the run sequence also inserts at the front, which the
+// index notices (the first option changed) and answers by rebuilding.
+class OptionIndex {
+ public:
+  void sync(const OptionList &options);
 
-extern OptText argwright_package;
-extern OptText argwright_version;
-extern OptText argwright_purpose;
-extern OptText argwright_description;
-extern OptText argwright_usage;
-extern OptText argwright_versiontext;
+  // Position of the first option with that long name (or letter), or npos.
+  size_t long_position(const OptText &name) const;
+  size_t short_position(char letter) const;
 
-extern OptText current_section;
-extern OptText current_section_desc;
-extern OptText current_text;
-extern OptText current_args;
+  static constexpr size_t npos = static_cast<size_t>(-1);
 
-extern bool default_to_optional;
-extern OptText argwright_input_filename;
-extern int argwright_count_line;
+ private:
+  const argwright_option *front_ = nullptr;
+  size_t indexed_ = 0;
+  std::unordered_map<std::string, size_t> by_long_;
+  std::unordered_map<signed char, size_t> by_short_;
+};
 
-// Whether --no-help / --no-version were given on the tool's command line
-// (set by the run sequence before the spec file is read).
-extern bool argwright_no_help_given;
-extern bool argwright_no_version_given;
+// Everything one run reads and derives: filled while the spec file is read,
+// completed by the run sequence, read by the generator.  Assigning a fresh
+// Model starts everything over, the spec-file reader included.
+struct Model {
+  OptionList options;
+  std::map<std::string, Group> groups;
+  std::map<std::string, Mode> modes;
+
+  OptText package;
+  OptText version;
+  OptText purpose;
+  OptText description;
+  OptText usage;
+  OptText versiontext;
+
+  OptText current_section;
+  OptText current_section_desc;
+  OptText current_text;
+  OptText current_args;
+
+  bool default_to_optional = false;
+  OptText input_filename;
+
+  // Whether --no-help / --no-version were given on the tool's command line
+  // (set by the run sequence before the spec file is read).
+  bool no_help_given = false;
+  bool no_version_given = false;
+
+  // Kept by registration: the lookup of registered names, and the last
+  // text refused as a C identifier (for the message of its result code).
+  OptionIndex option_index;
+  std::string last_invalid_identifier;
+
+  ReaderState reader;
+};
+
+extern Model argwright_model;
+
+// The model's parts under the names the rest of the program uses.
+extern OptionList &argwright_options;
+extern std::map<std::string, Group> &argwright_groups;
+extern std::map<std::string, Mode> &argwright_modes;
+
+extern OptText &argwright_package;
+extern OptText &argwright_version;
+extern OptText &argwright_purpose;
+extern OptText &argwright_description;
+extern OptText &argwright_usage;
+extern OptText &argwright_versiontext;
+
+extern OptText &current_section;
+extern OptText &current_section_desc;
+extern OptText &current_text;
+extern OptText &current_args;
+
+extern bool &default_to_optional;
+extern OptText &argwright_input_filename;
+// The line the scanner is on.
+extern int &argwright_count_line;
+
+extern bool &argwright_no_help_given;
+extern bool &argwright_no_version_given;
 
 #endif

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "names.h"
@@ -17,9 +16,6 @@
 #include "spec/notes.h"
 
 namespace {
-
-// The last text rejected as a C identifier, for the message of code 19.
-std::string last_invalid_identifier;
 
 bool is_ident_char(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
@@ -63,7 +59,7 @@ std::optional<std::string> find_invalid_identifier(
 int check_identifiers(const argwright_option &opt) {
   std::optional<std::string> bad = find_invalid_identifier(opt);
   if (!bad) return RES_OK;
-  last_invalid_identifier = *bad;
+  argwright_model.last_invalid_identifier = *bad;
   return RES_INVALID_IDENTIFIER;
 }
 
@@ -207,62 +203,22 @@ bool names_present(const OptText &long_name, const OptText &description) {
   return long_name && description;
 }
 
-// Where each long name and short letter first occurs in the option list,
-// so that registering n options takes linear time.  Options are appended
-// by registration; the run sequence also inserts at the front, which the
-// index notices (the first option changed) and answers by rebuilding.
-class OptionIndex {
- public:
-  void sync() {
-    const argwright_option *front =
-        argwright_options.empty() ? nullptr : argwright_options.front().get();
-    if (front != front_ || indexed_ > argwright_options.size()) {
-      by_long_.clear();
-      by_short_.clear();
-      indexed_ = 0;
-      front_ = front;
-    }
-    for (; indexed_ < argwright_options.size(); ++indexed_) {
-      const argwright_option &opt = *argwright_options[indexed_];
-      if (opt.long_name) by_long_.emplace(*opt.long_name, indexed_);
-      if (opt.short_name != 0) by_short_.emplace(opt.short_name, indexed_);
-    }
-  }
-
-  // Position of the first option with that long name (or letter), or npos.
-  size_t long_position(const OptText &name) const {
-    if (!name) return npos;
-    auto it = by_long_.find(*name);
-    return it == by_long_.end() ? npos : it->second;
-  }
-  size_t short_position(char letter) const {
-    if (letter == 0) return npos;
-    auto it = by_short_.find(static_cast<signed char>(letter));
-    return it == by_short_.end() ? npos : it->second;
-  }
-
-  static constexpr size_t npos = static_cast<size_t>(-1);
-
- private:
-  const argwright_option *front_ = nullptr;
-  size_t indexed_ = 0;
-  std::unordered_map<std::string, size_t> by_long_;
-  std::unordered_map<signed char, size_t> by_short_;
-};
-
-OptionIndex option_index;
+// The index of registered names, brought up to date with the list.
+const OptionIndex &option_index() {
+  argwright_model.option_index.sync(argwright_options);
+  return argwright_model.option_index;
+}
 
 bool has_long_name(const std::string &name) {
-  option_index.sync();
-  return option_index.long_position(name) != OptionIndex::npos;
+  return option_index().long_position(name) != OptionIndex::npos;
 }
 
 // The first option in list order that matches decides; for one option a
 // long-name match is reported before a short-letter match.
 int find_clash(const OptText &long_name, char short_name) {
-  option_index.sync();
-  size_t by_long = option_index.long_position(long_name);
-  size_t by_short = option_index.short_position(short_name);
+  const OptionIndex &index = option_index();
+  size_t by_long = index.long_position(long_name);
+  size_t by_short = index.short_position(short_name);
   if (by_long == OptionIndex::npos && by_short == OptionIndex::npos)
     return RES_OK;
   return by_long <= by_short ? RES_REQ_LONG_OPTION : RES_REQ_SHORT_OPTION;
@@ -301,7 +257,8 @@ std::string result_message(int code, const argwright_option &opt) {
              "--no-version";
     case RES_INVALID_IDENTIFIER:
       return "invalid name for a C identifier: '" +
-             find_invalid_identifier(opt).value_or(last_invalid_identifier) +
+             find_invalid_identifier(opt).value_or(
+                 argwright_model.last_invalid_identifier) +
              "'";
     case RES_DUPLICATE_VALUE:
       return "duplicate value in values: '" +
@@ -393,19 +350,39 @@ bool check_values(const AcceptedValues &values, int type) {
   return true;
 }
 
-int argwright_check_option(argwright_option &opt, bool is_group_option,
-                           bool is_mode_option) {
-  if (!names_present(opt.long_name, opt.description)) return RES_BUG;
-  if (int code = check_help_version(opt)) return code;
-  take_section(opt);
+namespace {
+
+// Which checks a record gets.  A record declared in a spec file is checked
+// against its keyword and gets every check; a record built from its
+// properties in one call is a group or mode option when it names one, and
+// its help/version name, flag properties and enum values are not checked.
+struct Validation {
+  bool declared;
+  bool group_option;
+  bool mode_option;
+};
+
+void take_free_text(argwright_option &opt) {
   if (current_text) opt.text_before = current_text;
   current_text.reset();
-  if (int code = check_group(opt, is_group_option)) return code;
-  if (int code = check_mode(opt, is_mode_option)) return code;
+}
+
+// The one validation path of option records; the first failing step ends
+// it with its code, leaving the record as far as it was completed.
+int validate_option(argwright_option &opt, const Validation &how) {
+  if (!names_present(opt.long_name, opt.description)) return RES_BUG;
+  if (how.declared)
+    if (int code = check_help_version(opt)) return code;
+  take_section(opt);
+  if (how.declared) take_free_text(opt);
+  if (int code = check_group(opt, how.group_option)) return code;
+  if (int code = check_mode(opt, how.mode_option)) return code;
   if (opt.group_name && opt.mode_name) return RES_BUG;
-  if (int code = check_flag(opt)) return code;
-  if (opt.arg_type == ARG_ENUM && !has_accepted_values(opt))
-    return RES_ENUM_WITHOUT_VALUES;
+  if (how.declared) {
+    if (int code = check_flag(opt)) return code;
+    if (opt.arg_type == ARG_ENUM && !has_accepted_values(opt))
+      return RES_ENUM_WITHOUT_VALUES;
+  }
   string_type_for_values(opt);
   if (int code = check_default_and_values(opt)) return code;
   if (int code = check_identifiers(opt)) return code;
@@ -413,27 +390,12 @@ int argwright_check_option(argwright_option &opt, bool is_group_option,
   return RES_OK;
 }
 
-namespace {
-
-int attach_group_and_mode(argwright_option &opt, const OptText &group,
-                          const OptText &mode) {
-  if (group) {
-    opt.group_name = group;
-    opt.required = 0;
-    auto found = argwright_groups.find(*group);
-    if (found == argwright_groups.end()) return RES_GROUP_UNDEFINED;
-    opt.group_desc = found->second.desc;
-  }
-  if (mode) {
-    opt.mode_name = mode;
-    auto found = argwright_modes.find(*mode);
-    if (found == argwright_modes.end()) return RES_MODE_UNDEFINED;
-    opt.mode_desc = found->second.desc;
-  }
-  return group && mode ? RES_BUG : RES_OK;
-}
-
 }  // namespace
+
+int argwright_check_option(argwright_option &opt, bool is_group_option,
+                           bool is_mode_option) {
+  return validate_option(opt, {true, is_group_option, is_mode_option});
+}
 
 int argwright_create_option(std::unique_ptr<argwright_option> &out,
                             const OptText &long_name, char short_name,
@@ -445,7 +407,6 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
                             std::unique_ptr<AcceptedValues> values,
                             int multiple, int arg_optional) {
   out.reset();
-  if (!names_present(long_name, description)) return RES_BUG;
   auto opt = std::make_unique<argwright_option>();
   opt->required_set = true;
   opt->long_name = long_name;
@@ -458,14 +419,12 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
   opt->multiple = multiple != 0;
   opt->arg_optional = arg_optional != 0;
   opt->type_label = type_label;
-  take_section(*opt);
-  if (int code = attach_group_and_mode(*opt, group, mode)) return code;
+  opt->group_name = group;
+  opt->mode_name = mode;
   opt->accepted_values = std::move(values);
-  string_type_for_values(*opt);
   opt->default_value = default_value;
-  if (int code = check_default_and_values(*opt)) return code;
-  if (int code = check_identifiers(*opt)) return code;
-  opt->arg_var.reset();
+  const Validation built{false, group.has_value(), mode.has_value()};
+  if (int code = validate_option(*opt, built)) return code;
   out = std::move(opt);
   return RES_OK;
 }
@@ -483,16 +442,13 @@ int argwright_add_option(const OptText &long_name, char short_name,
                          const OptText &type_label,
                          std::unique_ptr<AcceptedValues> values, int multiple,
                          int arg_optional) {
-  char letter = short_name == '-' ? 0 : short_name;
-  if (int code = find_clash(long_name, letter)) return code;
   std::unique_ptr<argwright_option> opt;
   int code = argwright_create_option(
       opt, long_name, short_name, description, type, flag_state, required,
       default_value, group, mode, type_label, std::move(values), multiple,
       arg_optional);
   if (code != RES_OK) return code;
-  argwright_options.push_back(std::move(opt));
-  return RES_OK;
+  return argwright_add_option(opt);
 }
 
 bool check_dependencies() {
@@ -622,20 +578,4 @@ int canonize_vars() {
   return ok ? 0 : 1;
 }
 
-void argwright_free() {
-  argwright_options.clear();
-  option_index = OptionIndex();
-  argwright_groups.clear();
-  argwright_modes.clear();
-  for (OptText *text :
-       {&argwright_package, &argwright_version, &argwright_purpose,
-        &argwright_description, &argwright_usage, &argwright_versiontext,
-        &current_section, &current_section_desc, &current_text, &current_args,
-        &argwright_input_filename})
-    text->reset();
-  default_to_optional = false;
-  argwright_count_line = 1;
-  argwright_no_help_given = false;
-  argwright_no_version_given = false;
-  last_invalid_identifier.clear();
-}
+void argwright_free() { argwright_model = Model(); }

@@ -73,8 +73,9 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
 // Appends the record unless its long name or short letter is taken; on
 // failure the record stays with the caller.
 int argwright_add_option(std::unique_ptr<argwright_option> &opt);
-// Builds a record as argwright_create_option does and appends it, unless
-// its long name or short letter is taken (2 or 3, nothing is built).
+// Builds a record as argwright_create_option does, then appends it as the
+// first form does: the same checks in the same order as a record declared
+// in a spec file, whose clash with a registered name is looked up last.
 int argwright_add_option(const OptText &long_name, char short_name,
                          const OptText &description, int type, int flag_state,
                          int required, const OptText &default_value,
@@ -88,6 +89,7 @@ void set_default_required_prop(argwright_option &opt);
 void set_default_required_properties();
 void canonize_var(argwright_option &opt);
 int canonize_vars();
+// Starts the whole model over, the spec-file reader's state included.
 void argwright_free();
 
 #endif

@@ -23,15 +23,17 @@
 
 namespace {
 
-int package_given = 0;
-int version_given = 0;
-int purpose_given = 0;
-int description_given = 0;
-int usage_given = 0;
-int versiontext_given = 0;
+// The grammar's part of the model, under short names.
+GrammarState &state = argwright_model.reader.grammar;
+int &package_given = state.package_given;
+int &version_given = state.version_given;
+int &purpose_given = state.purpose_given;
+int &description_given = state.description_given;
+int &usage_given = state.usage_given;
+int &versiontext_given = state.versiontext_given;
 // The last option registered with the keyword "option"; later text
 // statements are appended to it.
-argwright_option *current_option = nullptr;
+argwright_option *&current_option = state.current_option;
 
 // Thrown to stop parsing after an error has been reported.
 struct ParseStopped {};
@@ -484,10 +486,4 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
 int yyparse() {
   Parser parser;
   return parser.run();
-}
-
-void grammar_reset() {
-  package_given = version_given = purpose_given = 0;
-  description_given = usage_given = versiontext_given = 0;
-  current_option = nullptr;
 }

@@ -7,8 +7,4 @@
 // been reported on standard error).
 int yyparse();
 
-// Clears the parser's own state (the statements already given and the last
-// plain option) so that another input can be parsed in the same process.
-void grammar_reset();
-
 #endif

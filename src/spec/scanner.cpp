@@ -14,11 +14,11 @@
 
 #include "model.h"
 
-YYSTYPE yylval;
-YYLTYPE yylloc;
-char *yytext = nullptr;
-char linebuf[1024];
-int tokenpos = 0;
+YYSTYPE &yylval = argwright_model.reader.scanner.value;
+YYLTYPE &yylloc = argwright_model.reader.scanner.location;
+char *&yytext = argwright_model.reader.scanner.text;
+char (&linebuf)[1024] = argwright_model.reader.scanner.linebuf;
+int &tokenpos = argwright_model.reader.scanner.tokenpos;
 
 namespace {
 
@@ -31,104 +31,86 @@ constexpr int kTabWidth = 8;
   std::exit(2);
 }
 
-// The unread input with arbitrary lookahead.  Reads blocks, or single
-// characters from a terminal so that each typed line is scanned at once.
-class Input {
- public:
-  void reset(FILE *in) {
-    in_ = in;
-    interactive_ = isatty(fileno(in)) != 0;
-    data_.clear();
-    data_.reserve(kInitialBufferSize);
+}  // namespace
+
+ScannerInput::ScannerInput(FILE *in)
+    : in_(in), interactive_(isatty(fileno(in)) != 0) {
+  data_.reserve(kInitialBufferSize);
+}
+
+int ScannerInput::peek(size_t i) {
+  while (pos_ + i >= data_.size())
+    if (!fill()) return EOF;
+  return static_cast<unsigned char>(data_[pos_ + i]);
+}
+
+size_t ScannerInput::run_of(int c, size_t i) {
+  size_t n = 0;
+  while (peek(i + n) == c) ++n;
+  return n;
+}
+
+size_t ScannerInput::rest_of_line(size_t i) {
+  size_t n = 0;
+  for (int c = peek(i); c != EOF && c != '\n'; c = peek(i + ++n)) {
+  }
+  return n;
+}
+
+bool ScannerInput::fill() {
+  if (eof_) return false;
+  if (pos_ > 0) {
+    data_.erase(0, pos_);
     pos_ = 0;
-    eof_ = false;
   }
-
-  // The character i places ahead, or EOF.
-  int peek(size_t i) {
-    while (pos_ + i >= data_.size())
-      if (!fill()) return EOF;
-    return static_cast<unsigned char>(data_[pos_ + i]);
+  try {
+    return interactive_ ? read_char() : read_block();
+  } catch (const std::bad_alloc &) {
+    fatal("out of dynamic memory in yy_get_next_buffer()");
   }
+}
 
-  // Length of the run of characters c starting i places ahead.
-  size_t run_of(int c, size_t i = 0) {
-    size_t n = 0;
-    while (peek(i + n) == c) ++n;
-    return n;
-  }
-
-  // Characters from i places ahead up to the next line break or the end.
-  size_t rest_of_line(size_t i) {
-    size_t n = 0;
-    for (int c = peek(i); c != EOF && c != '\n'; c = peek(i + ++n)) {
+bool ScannerInput::read_char() {
+  for (;;) {
+    errno = 0;
+    int c = std::getc(in_);
+    if (c != EOF) {
+      data_.push_back(static_cast<char>(c));
+      return true;
     }
-    return n;
+    if (!read_failed()) return false;
   }
+}
 
-  // The next n characters (all previously peeked).
-  std::string text(size_t n) const { return data_.substr(pos_, n); }
-  void consume(size_t n) { pos_ += n; }
-
- private:
-  bool fill() {
-    if (eof_) return false;
-    if (pos_ > 0) {
-      data_.erase(0, pos_);
-      pos_ = 0;
+bool ScannerInput::read_block() {
+  char block[kBlockSize];
+  for (;;) {
+    errno = 0;
+    size_t n = std::fread(block, 1, sizeof block, in_);
+    if (n > 0) {
+      data_.append(block, n);
+      return true;
     }
-    try {
-      return interactive_ ? read_char() : read_block();
-    } catch (const std::bad_alloc &) {
-      fatal("out of dynamic memory in yy_get_next_buffer()");
-    }
+    if (!read_failed()) return false;
   }
+}
 
-  bool read_char() {
-    for (;;) {
-      errno = 0;
-      int c = std::getc(in_);
-      if (c != EOF) {
-        data_.push_back(static_cast<char>(c));
-        return true;
-      }
-      if (!read_failed()) return false;
-    }
+// After a short read: true to retry an interrupted read, false at the end
+// of input; any other error ends the run.
+bool ScannerInput::read_failed() {
+  if (!std::ferror(in_)) {
+    eof_ = true;
+    return false;
   }
+  if (errno != EINTR) fatal("input in flex scanner failed");
+  std::clearerr(in_);
+  return true;
+}
 
-  bool read_block() {
-    char block[kBlockSize];
-    for (;;) {
-      errno = 0;
-      size_t n = std::fread(block, 1, sizeof block, in_);
-      if (n > 0) {
-        data_.append(block, n);
-        return true;
-      }
-      if (!read_failed()) return false;
-    }
-  }
+ScannerState::ScannerState(FILE *in)
+    : input(in), modes(1, ScanMode::Main), started(true) {}
 
-  // After a short read: true to retry an interrupted read, false at the
-  // end of input; any other error ends the run.
-  bool read_failed() {
-    if (!std::ferror(in_)) {
-      eof_ = true;
-      return false;
-    }
-    if (errno != EINTR) fatal("input in flex scanner failed");
-    std::clearerr(in_);
-    return true;
-  }
-
-  FILE *in_ = nullptr;
-  bool interactive_ = false;
-  std::string data_;
-  size_t pos_ = 0;
-  bool eof_ = false;
-};
-
-enum class ScanMode { Main, Bounds, String };
+namespace {
 
 struct Keyword {
   const char *text;
@@ -182,18 +164,16 @@ const Keyword kKeywords[] = {
     {"args", TK_ARGS, 0},
 };
 
-Input input;
-std::vector<ScanMode> modes;
-std::string match;    // storage behind yytext
-std::string strbuf;   // contents of the string being scanned
-bool started = false;
-int string_line = 0;  // line of the last opening double quote
-// The letters and digits of keyword and letter tokens scanned one right
-// after the other, up to the last token; word_open while nothing else has
-// come between.
-std::string glued_word;
-bool word_open = false;
-bool last_token_in_word = false;
+// The scanner's part of the model, under short names.
+ScannerState &state = argwright_model.reader.scanner;
+ScannerInput &input = state.input;
+std::vector<ScanMode> &modes = state.modes;
+std::string &match = state.match;
+std::string &strbuf = state.strbuf;
+int &string_line = state.string_line;
+std::string &glued_word = state.glued_word;
+bool &word_open = state.word_open;
+bool &last_token_in_word = state.last_token_in_word;
 
 ScanMode mode() { return modes.back(); }
 
@@ -482,20 +462,8 @@ std::string flush_buffer() {
 }
 
 void scanner_reset(FILE *in) {
-  input.reset(in != nullptr ? in : stdin);
-  modes.assign(1, ScanMode::Main);
+  state = ScannerState(in != nullptr ? in : stdin);
   set_yytext("");
-  strbuf.clear();
-  yylval = YYSTYPE();
-  yylloc = YYLTYPE();
-  argwright_count_line = 1;
-  std::memset(linebuf, 0, sizeof linebuf);
-  tokenpos = 0;
-  started = true;
-  string_line = 0;
-  glued_word.clear();
-  word_open = false;
-  last_token_in_word = false;
 }
 
 std::string scanner_word_at_token() {
@@ -514,7 +482,7 @@ bool scanner_in_string() {
 }
 
 int yylex() {
-  if (!started) scanner_reset(stdin);
+  if (!state.started) scanner_reset(stdin);
   last_token_in_word = false;
   int token = TK_END;
   for (;;) {

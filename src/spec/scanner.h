@@ -66,16 +66,18 @@ struct YYLTYPE {
   int last_column = 0;
 };
 
+// The scanner's state lives in the model (spec/reader_state.h); these names
+// refer into it.
 int yylex();
-extern YYSTYPE yylval;
-extern YYLTYPE yylloc;
+extern YYSTYPE &yylval;
+extern YYLTYPE &yylloc;
 // The text matched by the last rule, always NUL-terminated.
-extern char *yytext;
+extern char *&yytext;
 
 // Copy of the current line (filled at each line break) and the columns
 // consumed on it up to the last token.
-extern char linebuf[1024];
-extern int tokenpos;
+extern char (&linebuf)[1024];
+extern int &tokenpos;
 
 // Adds n columns to tokenpos; a negative n adds the length of the match.
 void updateTokenInfo(int n);
@@ -98,8 +100,8 @@ int scanner_string_line();
 // Whether the input ended inside a string.
 bool scanner_in_string();
 
-// Starts over on a new input (null means stdin): main mode, empty buffers,
-// line 1, empty linebuf, tokenpos 0.
+// Starts over on a new input (null means stdin) with a fresh scanner state:
+// main mode, empty buffers, line 1, empty linebuf, tokenpos 0.
 void scanner_reset(FILE *in);
 
 #endif

@@ -1,6 +1,9 @@
 #include "case_file.h"
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 
 namespace e2e {
@@ -311,6 +314,39 @@ CaseFile parse_case_file(std::istream &in, const std::string &src_dir,
   int number = 0;
   while (std::getline(in, text)) lines.push_back({++number, text});
   return Parser(std::move(lines), src_dir, fixtures_dir).parse();
+}
+
+std::vector<WrittenSpec> specs_written_by_case(const std::string &case_path,
+                                               const std::string &src_dir) {
+  std::ifstream in(case_path);
+  if (!in) throw std::runtime_error("cannot read " + case_path);
+  const std::string fixtures =
+      (std::filesystem::path(src_dir) / "tests/e2e/fixtures").string();
+  const std::string suffix = ".awr";
+  std::vector<WrittenSpec> specs;
+  for (const SetupStep &step : parse_case_file(in, src_dir, fixtures).setup) {
+    const std::string &target = step.target;
+    if (step.kind != SetupStep::FILE || target.size() < suffix.size() ||
+        target.compare(target.size() - suffix.size(), suffix.size(), suffix))
+      continue;
+    specs.push_back(
+        {std::filesystem::path(target).filename().string(), step.text});
+  }
+  return specs;
+}
+
+std::string read_whole_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_whole_file(const std::string &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace e2e

@@ -78,6 +78,23 @@ std::vector<std::string> split_words(const std::string &text,
 CaseFile parse_case_file(std::istream &in, const std::string &src_dir,
                          const std::string &fixtures_dir);
 
+// A spec file (*.awr) that a case's setup writes: its file name and text.
+struct WrittenSpec {
+  std::string name;
+  std::string text;
+};
+
+// Reads the case file at case_path (fixtures below src_dir) and returns the
+// spec files its setup writes, in order.
+std::vector<WrittenSpec> specs_written_by_case(const std::string &case_path,
+                                               const std::string &src_dir);
+
+// The whole content of a file; throws when it cannot be read.
+std::string read_whole_file(const std::string &path);
+
+// Replaces a file's content; throws when it cannot be written.
+void write_whole_file(const std::string &path, const std::string &text);
+
 }  // namespace e2e
 
 #endif

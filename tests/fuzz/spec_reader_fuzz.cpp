@@ -187,7 +187,6 @@ void run_tool_steps(const uint8_t *data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   argwright_free();
-  grammar_reset();
   run_tool_steps(data, size);
   argwright_free();
   return 0;

@@ -88,22 +88,11 @@ Options parse_options(int argc, char **argv) {
 }
 
 std::string read_file(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return e2e::read_whole_file(path.string());
 }
 
 void write_file(const fs::path &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-bool ends_with(const std::string &text, const std::string &end) {
-  return text.size() >= end.size() &&
-         text.compare(text.size() - end.size(), end.size(), end) == 0;
+  e2e::write_whole_file(path.string(), text);
 }
 
 std::string relative_label(const Options &o, const std::string &path) {
@@ -115,18 +104,10 @@ std::vector<Spec> collect_specs(const Options &o) {
   for (const std::string &path : o.spec_paths)
     specs.push_back({relative_label(o, path),
                      fs::path(path).filename().string(), read_file(path)});
-  std::string fixtures = (fs::path(o.src) / "tests/e2e/fixtures").string();
-  for (const std::string &path : o.case_paths) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    e2e::CaseFile case_file = e2e::parse_case_file(in, o.src, fixtures);
-    for (const e2e::SetupStep &step : case_file.setup) {
-      if (step.kind != e2e::SetupStep::FILE || !ends_with(step.target, ".awr"))
-        continue;
-      std::string name = fs::path(step.target).filename().string();
-      specs.push_back({relative_label(o, path) + "/" + name, name, step.text});
-    }
-  }
+  for (const std::string &path : o.case_paths)
+    for (const e2e::WrittenSpec &spec : e2e::specs_written_by_case(path, o.src))
+      specs.push_back(
+          {relative_label(o, path) + "/" + spec.name, spec.name, spec.text});
   return specs;
 }
 

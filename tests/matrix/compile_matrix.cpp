@@ -11,11 +11,9 @@
 // skipped.  Exit status 0 when everything compiled, 1 when something failed,
 // 77 when every spec was skipped, 2 when the run could not be set up.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,17 +75,11 @@ Options parse_options(int argc, char **argv) {
 }
 
 std::string read_file(const fs::path &path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return e2e::read_whole_file(path.string());
 }
 
 void write_file(const fs::path &path, const std::string &text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
+  e2e::write_whole_file(path.string(), text);
 }
 
 bool ends_with(const std::string &text, const std::string &end) {
@@ -96,15 +88,10 @@ bool ends_with(const std::string &text, const std::string &end) {
 }
 
 std::vector<Spec> specs_of_case(const Options &options) {
-  std::ifstream in(options.case_path);
-  if (!in) throw std::runtime_error("cannot read " + options.case_path);
-  fs::path fixtures = fs::path(options.src) / "tests/e2e/fixtures";
-  e2e::CaseFile case_file =
-      e2e::parse_case_file(in, options.src, fixtures.string());
   std::vector<Spec> specs;
-  for (const e2e::SetupStep &step : case_file.setup)
-    if (step.kind == e2e::SetupStep::FILE && ends_with(step.target, ".awr"))
-      specs.push_back({fs::path(step.target).filename().string(), step.text});
+  for (const e2e::WrittenSpec &spec :
+       e2e::specs_written_by_case(options.case_path, options.src))
+    specs.push_back({spec.name, spec.text});
   if (specs.empty())
     throw std::runtime_error(options.case_path + " writes no spec file");
   return specs;

@@ -11,10 +11,7 @@ namespace {
 
 class GrammarTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    argwright_free();
-    grammar_reset();
-  }
+  void TearDown() override { argwright_free(); }
 
   // Parses a spec that must be accepted without any message.
   void parse_ok(const std::string &text) {

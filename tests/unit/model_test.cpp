@@ -6,6 +6,7 @@
 
 #include "model.h"
 #include "registration.h"
+#include "spec_test_util.h"
 
 namespace {
 
@@ -133,6 +134,35 @@ TEST(ModelStartState, FreeResetsEveryGlobal) {
   EXPECT_EQ(1, argwright_count_line);
   EXPECT_FALSE(argwright_no_help_given);
   EXPECT_FALSE(argwright_no_version_given);
+}
+
+// The reader's state belongs to the model too: after a release, a new
+// spec is read as if nothing had been read before.
+TEST(ModelStartState, FreeStartsTheSpecReaderOver) {
+  ASSERT_EQ(0, parse_spec("package \"a\"\noption \"x\" x \"d\" flag off\n")
+                   .result);
+  argwright_free();
+  EXPECT_EQ(RES_OK, argwright_has_option("x", 'x'));
+
+  // parse_spec releases the model itself before reading.
+  ParseRun second = parse_spec("package \"b\"\ntext \"t\"\n");
+  EXPECT_EQ(0, second.result);
+  EXPECT_EQ("", second.errors);
+  EXPECT_EQ("b", argwright_package.value_or(""));
+  EXPECT_EQ("t", current_text.value_or(""));  // no option to append it to
+
+  SpecInput input("option \"open\nmore");
+  scanner_reset(input.get());
+  while (yylex() != TK_END) {
+  }
+  ASSERT_TRUE(scanner_in_string());
+  argwright_free();
+  EXPECT_FALSE(scanner_in_string());
+  EXPECT_EQ(1, argwright_count_line);
+  EXPECT_EQ(0, tokenpos);
+  EXPECT_STREQ("", linebuf);
+  EXPECT_EQ(nullptr, yytext);
+  EXPECT_EQ("", scanner_word_at_token());
 }
 
 }  // namespace

@@ -124,13 +124,24 @@ TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
   EXPECT_EQ("beta", *argwright_options.back()->long_name);
 }
 
-TEST_F(Registration, AddOptionFromPartsLooksUpBeforeCreating) {
+// Both ways of registering run the same checks in the same order: the
+// record's own faults first, then the clash with a registered name.
+TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   register_option("alpha", 'a');
   auto add = [](const char *long_name, char letter, const OptText &group,
                 const OptText &def) {
     return argwright_add_option(std::string(long_name), letter,
                                 std::string("d"), ARG_INT, -1, 1, def, group,
                                 std::nullopt, std::nullopt, nullptr, 0, 0);
+  };
+  auto declare = [](const char *long_name, char letter, const OptText &group,
+                    const OptText &def) {
+    auto opt = record(long_name, letter);
+    opt->arg_type = ARG_INT;
+    opt->group_name = group;
+    opt->default_value = def;
+    int code = argwright_check_option(*opt, group.has_value(), false);
+    return code != RES_OK ? code : argwright_add_option(opt);
   };
   struct Case {
     const char *long_name;
@@ -139,17 +150,19 @@ TEST_F(Registration, AddOptionFromPartsLooksUpBeforeCreating) {
     OptText def;
     int expected;
   } cases[] = {
-      // The clash is found first, even for a record that would not build.
       {"alpha", 'z', std::string("nogroup"), std::nullopt,
-       RES_REQ_LONG_OPTION},
-      {"other", 'a', std::nullopt, std::string("x"), RES_REQ_SHORT_OPTION},
+       RES_GROUP_UNDEFINED},
+      {"other", 'a', std::nullopt, std::string("x"), RES_INVALID_DEFAULT},
+      {"no name", 'a', std::nullopt, std::nullopt, RES_INVALID_IDENTIFIER},
+      {"alpha", 'z', std::nullopt, std::nullopt, RES_REQ_LONG_OPTION},
+      {"other", 'a', std::nullopt, std::nullopt, RES_REQ_SHORT_OPTION},
       {"other", 'o', std::string("nogroup"), std::nullopt,
        RES_GROUP_UNDEFINED},
-      {"other", 'o', std::nullopt, std::string("x"), RES_INVALID_DEFAULT},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.long_name);
     EXPECT_EQ(c.expected, add(c.long_name, c.letter, c.group, c.def));
+    EXPECT_EQ(c.expected, declare(c.long_name, c.letter, c.group, c.def));
     EXPECT_EQ(1u, argwright_options.size());
   }
   EXPECT_EQ(RES_OK, add("beta", '-', std::string("g"), std::string("7")));

@@ -38,7 +38,6 @@ struct ParseRun {
 inline ParseRun parse_spec(const std::string &text,
                            const std::string &file = "") {
   argwright_free();
-  grammar_reset();
   if (!file.empty()) argwright_input_filename = file;
   SpecInput input(text);
   scanner_reset(input.get());

@@ -1,0 +1,89 @@
+// What the spec-file reader carries from one token, and from one statement,
+// to the next.  It lives inside the model (model.h), so that assigning a
+// fresh model also starts the reader over.
+#ifndef ARGWRIGHT_SPEC_READER_STATE_H
+#define ARGWRIGHT_SPEC_READER_STATE_H
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "spec/scanner.h"
+
+struct argwright_option;
+
+// The unread input with arbitrary lookahead.  Reads blocks, or single
+// characters from a terminal so that each typed line is scanned at once.
+class ScannerInput {
+ public:
+  ScannerInput() = default;
+  explicit ScannerInput(FILE *in);
+
+  // The character i places ahead, or EOF.
+  int peek(size_t i);
+  // Length of the run of characters c starting i places ahead.
+  size_t run_of(int c, size_t i = 0);
+  // Characters from i places ahead up to the next line break or the end.
+  size_t rest_of_line(size_t i);
+  // The next n characters (all previously peeked).
+  std::string text(size_t n) const { return data_.substr(pos_, n); }
+  void consume(size_t n) { pos_ += n; }
+
+ private:
+  bool fill();
+  bool read_char();
+  bool read_block();
+  bool read_failed();
+
+  FILE *in_ = nullptr;
+  bool interactive_ = false;
+  std::string data_;
+  size_t pos_ = 0;
+  bool eof_ = false;
+};
+
+enum class ScanMode { Main, Bounds, String };
+
+struct ScannerState {
+  ScannerState() = default;
+  // Reading starts on in, in main mode, on line 1.
+  explicit ScannerState(FILE *in);
+
+  ScannerInput input;
+  std::vector<ScanMode> modes;  // empty until an input is set
+  bool started = false;
+  std::string match;   // storage behind text
+  char *text = nullptr;  // the last match, NUL-terminated (yytext)
+  std::string strbuf;  // contents of the string being scanned
+  int string_line = 0;  // line of the last opening double quote
+  // The letters and digits of keyword and letter tokens scanned one right
+  // after the other, up to the last token; word_open while nothing else
+  // has come between.
+  std::string glued_word;
+  bool word_open = false;
+  bool last_token_in_word = false;
+  YYSTYPE value;
+  YYLTYPE location;
+  int line = 1;
+  char linebuf[1024] = {};
+  int tokenpos = 0;
+};
+
+// The statements already given once, and the last plain option, to which
+// later text statements are appended.
+struct GrammarState {
+  int package_given = 0;
+  int version_given = 0;
+  int purpose_given = 0;
+  int description_given = 0;
+  int usage_given = 0;
+  int versiontext_given = 0;
+  argwright_option *current_option = nullptr;
+};
+
+struct ReaderState {
+  ScannerState scanner;
+  GrammarState grammar;
+};
+
+#endif
