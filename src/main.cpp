@@ -70,21 +70,34 @@ bool open_input() {
 std::unique_ptr<CmdlineParserCreator> make_creator(
     bool no_options, const std::string &command_line) {
   const auto &a = args_info;
-  return std::make_unique<CmdlineParserCreator>(
-      a.func_name_arg, a.arg_struct_name_arg,
-      given_text(a.unamed_opts_given, a.unamed_opts_arg), a.file_name_arg,
-      a.header_extension_arg, a.c_extension_arg, a.long_help_given != 0,
-      a.no_handle_help_given != 0, a.no_help_given != 0,
-      a.no_handle_version_given != 0, a.no_version_given != 0,
-      a.no_handle_error_given != 0, a.strict_hidden_given != 0,
-      a.conf_parser_given != 0, a.string_parser_given != 0,
-      a.gen_version_flag != 0, a.include_getopt_given != 0, no_options,
-      command_line,
-      text_or_empty(given_text(a.output_dir_given, a.output_dir_arg)),
-      text_or_empty(
-          given_text(a.header_output_dir_given, a.header_output_dir_arg)),
-      text_or_empty(given_text(a.src_output_dir_given, a.src_output_dir_arg)),
-      text_or_empty(given_text(a.show_required_given, a.show_required_arg)));
+  GeneratorSettings s;
+  s.function_name = a.func_name_arg;
+  s.struct_name = a.arg_struct_name_arg;
+  s.unamed = given_text(a.unamed_opts_given, a.unamed_opts_arg);
+  s.filename = a.file_name_arg;
+  s.header_ext = a.header_extension_arg;
+  s.c_ext = a.c_extension_arg;
+  s.long_help = a.long_help_given != 0;
+  s.no_handle_help = a.no_handle_help_given != 0;
+  s.no_help = a.no_help_given != 0;
+  s.no_handle_version = a.no_handle_version_given != 0;
+  s.no_version = a.no_version_given != 0;
+  s.no_handle_error = a.no_handle_error_given != 0;
+  s.strict_hidden = a.strict_hidden_given != 0;
+  s.conf_parser = a.conf_parser_given != 0;
+  s.string_parser = a.string_parser_given != 0;
+  s.gen_version = a.gen_version_flag != 0;
+  s.include_getopt = a.include_getopt_given != 0;
+  s.no_options = no_options;
+  s.command_line = command_line;
+  s.output_dir = text_or_empty(given_text(a.output_dir_given, a.output_dir_arg));
+  s.header_output_dir = text_or_empty(
+      given_text(a.header_output_dir_given, a.header_output_dir_arg));
+  s.src_output_dir =
+      text_or_empty(given_text(a.src_output_dir_given, a.src_output_dir_arg));
+  s.show_required =
+      text_or_empty(given_text(a.show_required_given, a.show_required_arg));
+  return std::make_unique<CmdlineParserCreator>(s);
 }
 
 bool print_mode_requested() {

@@ -149,10 +149,25 @@ std::string escape_quotes(const std::string &text) {
   return out;
 }
 
+// Whether text holds one of the characters a or b (or c).
+bool holds(const std::string &text, char a, char b, char c = '\0') {
+  for (char x : text)
+    if (x == a || x == b || (c && x == c)) return true;
+  return false;
+}
+
 }  // namespace
 
+// Each pass runs only when the text holds what it changes, so most texts
+// are copied once.
 std::string escape_unescaped_quotes(const std::string &text) {
-  return escape_trigraphs(escape_quotes(double_stray_backslashes(text)));
+  if (!holds(text, '\\', '"', '?')) return text;
+  std::string out = text.find('\\') == std::string::npos
+                        ? text
+                        : double_stray_backslashes(text);
+  if (holds(out, '\\', '"')) out = escape_quotes(out);
+  if (out.find("??") != std::string::npos) out = escape_trigraphs(out);
+  return out;
 }
 
 std::string double_stray_backslashes(const std::string &text) {
@@ -193,9 +208,11 @@ std::string decode_c_literal(const std::string &body) {
 }
 
 std::string c_literal_body(const std::string &text) {
+  std::string escaped = escape_unescaped_quotes(text);
+  if (!holds(escaped, '\n', '\r')) return escaped;
   std::string out;
-  out.reserve(text.size());
-  for (char c : escape_unescaped_quotes(text)) {
+  out.reserve(escaped.size() + 8);
+  for (char c : escaped) {
     if (c == '\n')
       out += "\\n";
     else if (c == '\r')
@@ -207,6 +224,7 @@ std::string c_literal_body(const std::string &text) {
 }
 
 std::string c_comment_body(const std::string &text) {
+  if (!holds(text, '*', '?')) return text;
   std::string out;
   out.reserve(text.size());
   for (char c : text) {

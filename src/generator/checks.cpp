@@ -7,6 +7,7 @@
 #include "generator/fragment_writer.h"
 #include "names.h"
 #include "skels/check_modes_gen_class.h"
+#include "skels/counter_init_gen_class.h"
 #include "skels/dependant_option_gen_class.h"
 #include "skels/group_counter_gen_class.h"
 #include "skels/group_option_gen_class.h"
@@ -45,9 +46,13 @@ void generate_counters(const Table &table, const std::string &kind,
 template <typename Table>
 void generate_counter_init_lines(const Table &table, const std::string &kind,
                                  std::ostream &stream, unsigned indent) {
-  for (const auto &entry : table)
-    stream << std::string(indent, ' ') << "args_info->"
-           << canonize_name(entry.first) << "_" << kind << "_counter = 0 ;\n";
+  counter_init_gen_class reset;
+  reset.kind = kind;
+  for (const auto &entry : table) {
+    reset.counter_name = canonize_name(entry.first);
+    stream << std::string(indent, ' ');
+    reset.generate_counter_init(stream, 0);
+  }
 }
 
 // The occurrence check of one group and the newline after it; the caller

@@ -10,6 +10,7 @@
 #include "names.h"
 #include "skels/custom_getopt_gen_gen_class.h"
 #include "skels/exit_failure_gen_class.h"
+#include "skels/trace.h"
 
 namespace {
 
@@ -44,6 +45,30 @@ bool modes_can_conflict() {
 
 }  // namespace
 
+CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s)
+    : output_base_name(s.filename),
+      args_info_name(s.struct_name),
+      output_dir(s.output_dir),
+      header_output_dir(s.header_output_dir),
+      src_output_dir(s.src_output_dir),
+      unamed_options(s.unamed),
+      show_required_string(s.show_required),
+      long_help(s.long_help),
+      no_handle_help(s.no_handle_help),
+      no_help(s.no_help),
+      no_handle_version(s.no_handle_version),
+      no_version(s.no_version),
+      no_handle_error(s.no_handle_error),
+      strict_hidden(s.strict_hidden),
+      gen_version(s.gen_version) {
+  parser_name_ = canonize_names(s.function_name);
+  c_filename = create_filename(s.filename, s.c_ext);
+  header_filename = create_filename(s.filename, s.header_ext);
+  fill_shared_slots(s);
+  fill_header_slots(s);
+  fill_source_slots(s);
+}
+
 CmdlineParserCreator::CmdlineParserCreator(
     const std::string &function_name, const std::string &struct_name,
     const std::optional<std::string> &unamed_options_name,
@@ -56,60 +81,46 @@ CmdlineParserCreator::CmdlineParserCreator(
     const std::string &output_dir_, const std::string &header_output_dir_,
     const std::string &src_output_dir_,
     const std::string &show_required_string_)
-    : output_base_name(filename),
-      args_info_name(struct_name),
-      output_dir(output_dir_),
-      header_output_dir(header_output_dir_),
-      src_output_dir(src_output_dir_),
-      unamed_options(unamed_options_name),
-      show_required_string(show_required_string_),
-      long_help(long_help_),
-      no_handle_help(no_handle_help_),
-      no_help(no_help_),
-      no_handle_version(no_handle_version_),
-      no_version(no_version_),
-      no_handle_error(no_handle_error_),
-      strict_hidden(strict_hidden_),
-      gen_version(gen_version_) {
-  parser_name_ = canonize_names(function_name);
-  c_filename = create_filename(filename, c_ext);
-  header_filename = create_filename(filename, header_ext);
+    : CmdlineParserCreator(GeneratorSettings{
+          function_name, struct_name, unamed_options_name, filename,
+          header_ext, c_ext, long_help_, no_handle_help_, no_help_,
+          no_handle_version_, no_version_, no_handle_error_, strict_hidden_,
+          conf_parser_, string_parser_, gen_version_, include_getopt_,
+          no_options, command_line_, output_dir_, header_output_dir_,
+          src_output_dir_, show_required_string_}) {}
 
-  const std::string package_macro = to_upper(parser_name_) + "_PACKAGE";
-  const std::string version_macro = to_upper(parser_name_) + "_VERSION";
-  const std::string generator_text =
+// The slots the header and the source share (parser_file_gen_slots).
+void CmdlineParserCreator::fill_shared_slots(const GeneratorSettings &s) {
+  args_info = s.struct_name;
+  parser_name = parser_name_;
+  package_var_name = to_upper(parser_name_) + "_PACKAGE";
+  version_var_name = to_upper(parser_name_) + "_VERSION";
+  header_file_ext = s.header_ext;
+  generator_version =
       gen_version ? std::string("version ") + ARGWRIGHT_VERSION_TEXT : "";
+  conf_parser = s.conf_parser;
+  string_parser = s.string_parser;
   // A full-help or detailed-help option handled here calls its print
   // function, so the text it prints exists even when nothing is hidden or
   // detailed.
-  const bool details = has_options_with_details(strict_hidden) ||
-                       prints_own_help("detailed-help");
-  const bool hidden =
+  has_details = has_options_with_details(strict_hidden) ||
+                prints_own_help("detailed-help");
+  has_hidden =
       (!strict_hidden && has_hidden_options()) || prints_own_help("full-help");
+  copies_full_help = has_hidden && has_details;
+  copies_help = has_hidden || has_details;
+}
 
-  header_gen_class::header_file_name = strip_path(filename);
-  header_gen_class::header_file_ext = header_ext;
-  include_guard = canonize_names(to_upper(strip_path(filename)));
-  header_gen_class::generator_version = generator_text;
-  header_gen_class::parser_name = parser_name_;
-  header_gen_class::package_var_name = package_macro;
-  header_gen_class::version_var_name = version_macro;
-  header_gen_class::args_info = struct_name;
+void CmdlineParserCreator::fill_header_slots(const GeneratorSettings &s) {
+  header_gen_class::header_file_name = strip_path(s.filename);
+  include_guard = canonize_names(to_upper(strip_path(s.filename)));
   package = quoted(argwright_package, "PACKAGE");
   version = quoted(argwright_version, "VERSION");
-  header_gen_class::conf_parser = conf_parser_;
-  header_gen_class::string_parser = string_parser_;
-  header_gen_class::has_details = details;
-  header_gen_class::has_hidden = hidden;
+}
 
-  c_source_gen_class::args_info = struct_name;
-  c_source_gen_class::parser_name = parser_name_;
-  c_source_gen_class::package_var_name = package_macro;
-  c_source_gen_class::version_var_name = version_macro;
-  c_source_gen_class::header_file_name = filename;
-  c_source_gen_class::header_file_ext = header_ext;
-  c_source_gen_class::generator_version = generator_text;
-  command_line = c_comment_body(command_line_);
+void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
+  c_source_gen_class::header_file_name = s.filename;
+  command_line = c_comment_body(s.command_line);
 
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = parser_name_;
@@ -126,20 +137,18 @@ CmdlineParserCreator::CmdlineParserCreator(
   // calls update_arg; the same holds whenever every option is handled
   // without it.
   omit_update_arg =
-      (no_options && !no_handle_help && !no_handle_version) ||
+      (s.no_options && !no_handle_help && !no_handle_version) ||
       !some_option_calls_update_arg();
-  c_source_gen_class::conf_parser = conf_parser_;
-  c_source_gen_class::string_parser = string_parser_;
-  include_getopt = include_getopt_;
-  cmd_list = conf_parser_ || string_parser_;
-  generate_strdup = unamed_options.has_value() || conf_parser_ ||
-                    string_parser_ || !argwright_options.empty();
+  include_getopt = s.include_getopt;
+  cmd_list = s.conf_parser || s.string_parser;
+  handle_unnamed = unamed_options.has_value();
+  // argwright_strdup is defined only where something calls it: update_arg,
+  // the unnamed arguments or the command-line list.
+  strdup_used = (handle_unnamed || cmd_list || !argwright_options.empty()) &&
+                (!omit_update_arg || handle_unnamed || cmd_list);
   check_possible_values = has_values();
   check_required_options =
       has_required() || has_dependencies() || has_multiple_options();
-  handle_unnamed = unamed_options.has_value();
-  c_source_gen_class::has_details = details;
-  c_source_gen_class::has_hidden = hidden;
   has_modes = has_options_with_mode() && modes_can_conflict();
   has_typed_options = has_options_with_type();
   multiple_options = has_multiple_options();
@@ -185,7 +194,9 @@ void CmdlineParserCreator::set_has_arg_types() {
 
 void CmdlineParserCreator::generateBreak(std::ostream &stream,
                                          unsigned indent) {
-  stream << "\n" << std::string(indent, ' ') << "break;";
+  stream << "\n";
+  ARGWRIGHT_TRACE_HERE(stream);
+  stream << std::string(indent, ' ') << "break;";
 }
 
 int CmdlineParserCreator::generate() {
@@ -204,7 +215,10 @@ int CmdlineParserCreator::generate_header_file() {
   PendingOutputFile file(path);
   std::ostream *stream = file.open();
   if (!stream) return 1;
-  generate_header(*stream, 0);
+  {
+    skels::trace::Session trace(*stream);
+    generate_header(*stream, 0);
+  }
   return file.commit() ? 0 : 1;
 }
 
@@ -215,7 +229,12 @@ int CmdlineParserCreator::generate_source() {
   PendingOutputFile file(path);
   std::ostream *stream = file.open();
   if (!stream) return 1;
-  generate_c_source(*stream, 0);
+  {
+    skels::trace::Session trace(*stream);
+    help_entries_kept_ = true;
+    generate_c_source(*stream, 0);
+    help_entries_kept_ = false;
+  }
   return file.commit() ? 0 : 1;
 }
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/settings.h"
 #include "model.h"
 #include "skels/c_source_gen_class.h"
 #include "skels/header_gen_class.h"
@@ -40,9 +41,16 @@ struct HelpEntry {
   std::string text;                // body of a C string literal
 };
 
+// The escaped help texts of one option, the same in every help list.
+struct OptionHelpTexts {
+  std::optional<std::string> line, details, before, after;
+};
+
 class CmdlineParserCreator : public header_gen_class,
                              public c_source_gen_class {
  public:
+  explicit CmdlineParserCreator(const GeneratorSettings &settings);
+  // The same settings one by one, in the order of GeneratorSettings.
   CmdlineParserCreator(const std::string &function_name,
                        const std::string &struct_name,
                        const std::optional<std::string> &unamed_options_name,
@@ -71,6 +79,10 @@ class CmdlineParserCreator : public header_gen_class,
   std::string generate_usage_string(bool unused = true) const;
   std::vector<HelpEntry> generate_help_entries(bool generate_hidden,
                                                bool generate_details) const;
+  // The same, kept while a file is written (the help arrays, their copies
+  // and the _help pointers all read them), else built anew.
+  const std::vector<HelpEntry> &help_entries(bool generate_hidden,
+                                             bool generate_details) const;
   std::vector<std::string> generate_help_option_list(
       bool generate_hidden, bool generate_details) const;
   std::string generate_getopt_string() const;
@@ -142,7 +154,7 @@ class CmdlineParserCreator : public header_gen_class,
   const ModeOptionMap &getModeOptionMap();
   const ModeOptMap &getModeOptMap() const;
 
-  // Members of 4.1 (the shared slot names live in the two bases).
+  // What the settings ask for (the slots live in the bases).
   std::string output_base_name;
   std::string args_info_name;
   std::string header_filename;
@@ -164,6 +176,10 @@ class CmdlineParserCreator : public header_gen_class,
  private:
   std::string parser_name_;  // canonized function name
 
+  void fill_shared_slots(const GeneratorSettings &s);
+  void fill_header_slots(const GeneratorSettings &s);
+  void fill_source_slots(const GeneratorSettings &s);
+
   bool some_option_calls_update_arg() const;
   bool prints_own_help(const char *long_name) const;
   void handle_options(std::ostream &stream, unsigned indent, bool with_short);
@@ -175,6 +191,9 @@ class CmdlineParserCreator : public header_gen_class,
   void free_option(const argwright_option &opt, std::ostream &stream,
                    unsigned indent) const;
 
+  mutable std::optional<std::vector<HelpEntry>> help_entries_[2][2];
+  mutable std::vector<OptionHelpTexts> help_texts_;
+  bool help_entries_kept_ = false;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;
 };

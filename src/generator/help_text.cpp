@@ -123,7 +123,8 @@ class HelpEntryBuilder {
         column_(column),
         required_text_(required_text) {}
 
-  void add(const argwright_option &opt) {
+  // texts keeps the option's escaped texts, the same in every list.
+  void add(const argwright_option &opt, OptionHelpTexts &texts) {
     const bool shown = !opt.hidden || show_hidden_;
     add_section(opt, shown || opt.text_before || opt.text_after);
     add_heading(opt, HelpEntry::GROUP, opt.group_name, opt.group_desc,
@@ -131,15 +132,19 @@ class HelpEntryBuilder {
     add_heading(opt, HelpEntry::MODE, opt.mode_name, opt.mode_desc,
                 "\\n Mode: ", previous_mode_);
     if (opt.text_before)
-      push(HelpEntry::TEXT_BEFORE, opt, wrapped(0, 0, *opt.text_before));
+      push_kept(HelpEntry::TEXT_BEFORE, opt, texts.before,
+                [&] { return wrapped(0, 0, *opt.text_before); });
     if (shown) {
-      push(HelpEntry::OPTION_LINE, opt, option_line(opt));
+      push_kept(HelpEntry::OPTION_LINE, opt, texts.line,
+                [&] { return option_line(opt); });
       no_line_yet_ = false;
     }
     if (shown && show_details_ && opt.details)
-      push(HelpEntry::DETAILS, opt, "  " + wrapped(2, 0, *opt.details));
+      push_kept(HelpEntry::DETAILS, opt, texts.details,
+                [&] { return "  " + wrapped(2, 0, *opt.details); });
     if (opt.text_after)
-      push(HelpEntry::TEXT_AFTER, opt, wrapped(0, 0, *opt.text_after));
+      push_kept(HelpEntry::TEXT_AFTER, opt, texts.after,
+                [&] { return wrapped(0, 0, *opt.text_after); });
   }
 
   std::vector<HelpEntry> take() { return std::move(entries_); }
@@ -148,6 +153,13 @@ class HelpEntryBuilder {
   void push(HelpEntry::Kind kind, const argwright_option &opt,
             const std::string &text) {
     entries_.push_back(HelpEntry{kind, &opt, escape_unescaped_quotes(text)});
+  }
+
+  template <typename Text>
+  void push_kept(HelpEntry::Kind kind, const argwright_option &opt,
+                 std::optional<std::string> &kept, Text text) {
+    if (!kept) kept = escape_unescaped_quotes(text());
+    entries_.push_back(HelpEntry{kind, &opt, *kept});
   }
 
   void add_section(const argwright_option &opt, bool wanted) {
@@ -373,8 +385,20 @@ std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
     generate_hidden = true;
   HelpEntryBuilder builder(generate_hidden, generate_details,
                            description_column(), show_required_string);
-  for (const auto &opt : argwright_options) builder.add(*opt);
+  if (!help_entries_kept_ || help_texts_.size() != argwright_options.size())
+    help_texts_.assign(argwright_options.size(), OptionHelpTexts{});
+  for (size_t i = 0; i < argwright_options.size(); ++i)
+    builder.add(*argwright_options[i], help_texts_[i]);
   return builder.take();
+}
+
+const std::vector<HelpEntry> &CmdlineParserCreator::help_entries(
+    bool generate_hidden, bool generate_details) const {
+  std::optional<std::vector<HelpEntry>> &entries =
+      help_entries_[generate_hidden][generate_details];
+  if (!entries || !help_entries_kept_)
+    entries = generate_help_entries(generate_hidden, generate_details);
+  return *entries;
 }
 
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
@@ -419,39 +443,39 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned indent) {
-  write_literal_lines(stream, indent, generate_help_entries(true, true));
+  write_literal_lines(stream, indent, help_entries(true, true));
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(
     std::ostream &stream, unsigned indent) {
   if (c_source_gen_class::has_details)
     generate_help_option_print_from_lists(
-        stream, indent, generate_help_entries(true, true),
-        generate_help_entries(true, false), args_info_name + "_full_help",
+        stream, indent, help_entries(true, true),
+        help_entries(true, false), args_info_name + "_full_help",
         args_info_name + "_detailed_help");
   else
-    write_literal_lines(stream, indent, generate_help_entries(true, false));
+    write_literal_lines(stream, indent, help_entries(true, false));
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                                                       unsigned indent) {
   const bool details = c_source_gen_class::has_details;
   if (!details && !c_source_gen_class::has_hidden) {
-    write_literal_lines(stream, indent, generate_help_entries(false, false));
+    write_literal_lines(stream, indent, help_entries(false, false));
     return;
   }
   const std::string source =
       args_info_name + (details ? "_detailed_help" : "_full_help");
   generate_help_option_print_from_lists(
-      stream, indent, generate_help_entries(true, details),
-      generate_help_entries(false, false), args_info_name + "_help", source);
+      stream, indent, help_entries(true, details),
+      help_entries(false, false), args_info_name + "_help", source);
 }
 
 std::map<const argwright_option *, int>
 CmdlineParserCreator::help_line_indexes() const {
   const bool details = c_source_gen_class::has_details;
   const bool hidden = details || c_source_gen_class::has_hidden;
-  const std::vector<HelpEntry> entries = generate_help_entries(hidden, details);
+  const std::vector<HelpEntry> &entries = help_entries(hidden, details);
   std::map<const argwright_option *, int> indexes;
   for (const auto &opt : argwright_options) indexes[opt.get()] = -1;
   for (size_t i = 0; i < entries.size(); ++i)

@@ -11,12 +11,13 @@
 #include "generator/internal_error.h"
 #include "names.h"
 #include "skels/clear_arg_gen_class.h"
-#include "skels/engine.h"
+#include "skels/render.h"
 #include "skels/file_save_gen_class.h"
 #include "skels/file_save_multiple_gen_class.h"
 #include "skels/free_multiple_gen_class.h"
 #include "skels/free_string_gen_class.h"
 #include "skels/init_args_info_gen_class.h"
+#include "skels/trace.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ std::string bound_or_zero(const OptText &bound) {
 // this unit, they end with the newline and indent blanks.
 void write_reindented(const std::string &lines, std::ostream &stream,
                       unsigned indent) {
+  ARGWRIGHT_TRACE_HERE(stream);
   skels::generate_string(lines, stream, indent);
   if (!lines.empty() && lines.back() == '\n')
     stream << std::string(indent, ' ');

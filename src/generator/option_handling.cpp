@@ -9,6 +9,7 @@
 #include "skels/generic_option_gen_class.h"
 #include "skels/handle_help_gen_class.h"
 #include "skels/handle_version_gen_class.h"
+#include "skels/long_option_gen_class.h"
 
 namespace {
 
@@ -116,15 +117,16 @@ void write_automatic_case(const AutomaticOption &automatic,
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
                                                        unsigned indent) {
   const std::string blanks(indent, ' ');
+  long_option_gen_class entry;
   for (const auto &opt : argwright_options) {
-    const int mode = takes_argument(*opt) ? (opt->arg_optional ? 2 : 1) : 0;
-    stream << blanks << "{ \"" << long_name_of(*opt) << "\",\t" << mode
-           << ", NULL, ";
-    if (opt->short_name)
-      stream << "'" << char_literal_body(opt->short_name) << "'";
-    else
-      stream << "0";
-    stream << " },\n";
+    entry.long_name = long_name_of(*opt);
+    entry.argument_mode =
+        takes_argument(*opt) ? (opt->arg_optional ? "2" : "1") : "0";
+    entry.has_short_letter = opt->short_name != 0;
+    entry.short_letter =
+        opt->short_name ? char_literal_body(opt->short_name) : "";
+    stream << blanks;
+    entry.generate_long_option(stream, 0);
   }
 }
 

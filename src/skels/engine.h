@@ -1,4 +1,6 @@
-// The template engine behind every <fragment>_gen_class.
+// A template interpreter that binds slots by name and walks the template's
+// tree, the reference that the pre-parsed programs of the fragment classes
+// (skels/render.h) are checked against.
 //
 // A template is C text with directives between dollar signs:
 //   $name$                a text slot or a hook slot
@@ -8,6 +10,8 @@
 //   $name:N$              a slot written with N extra blanks of indentation
 //                         (for hooks that write their own first indentation)
 //   $$                    a literal dollar sign
+//   $# ...$               a comment or declaration, emits nothing (see
+//                         skels/codegen/template_reader.h)
 // A directive that stands alone on its line removes that whole line.
 //
 // Indentation: every newline of the literal text is followed by the
@@ -23,14 +27,11 @@
 #include <ostream>
 #include <string>
 
+#include "skels/render.h"
+
 namespace skels {
 
 using Hook = std::function<void(std::ostream &, unsigned)>;
-
-// Writes text; after each inner newline that is followed by more text,
-// writes indent blanks.
-void generate_string(const std::string &text, std::ostream &out,
-                     unsigned indent);
 
 class Template {
  public:

@@ -19,16 +19,24 @@ add_custom_command(
           -P ${ARGWRIGHT_SOURCE_DIR}/cmake/embed_templates.cmake
   DEPENDS ${fuzz_templates} ${ARGWRIGHT_SOURCE_DIR}/cmake/embed_templates.cmake
   VERBATIM)
+# The fragment classes, written by a plain build of skelgen.
+add_subdirectory(${ARGWRIGHT_SOURCE_DIR}/src/skels/codegen
+                 ${CMAKE_CURRENT_BINARY_DIR}/skelgen)
+set(fuzz_classes ${CMAKE_CURRENT_BINARY_DIR}/fuzz_classes)
+skelgen_classes(${fuzz_classes} "${fuzz_templates}" fuzz_class_sources)
 file(GLOB fuzz_lib_sources CONFIGURE_DEPENDS
   ${ARGWRIGHT_SOURCE_DIR}/src/*.cpp
   ${ARGWRIGHT_SOURCE_DIR}/src/spec/*.cpp
   ${ARGWRIGHT_SOURCE_DIR}/src/generator/*.cpp
   ${ARGWRIGHT_SOURCE_DIR}/src/skels/*.cpp)
 list(REMOVE_ITEM fuzz_lib_sources ${ARGWRIGHT_SOURCE_DIR}/src/main.cpp)
+list(APPEND fuzz_lib_sources
+     ${ARGWRIGHT_SOURCE_DIR}/src/skels/codegen/template_reader.cpp)
 add_library(argwright_fuzz_lib STATIC ${fuzz_lib_sources}
-            ${fuzz_skels}/embedded_skels.cpp)
+            ${fuzz_skels}/embedded_skels.cpp ${fuzz_class_sources})
 target_include_directories(argwright_fuzz_lib PUBLIC
-                           ${ARGWRIGHT_SOURCE_DIR}/src ${fuzz_skels})
+                           ${ARGWRIGHT_SOURCE_DIR}/src ${fuzz_skels}
+                           ${fuzz_classes})
 target_compile_definitions(argwright_fuzz_lib PUBLIC
                            ARGWRIGHT_VERSION_TEXT="${ARGWRIGHT_VERSION}")
 target_compile_options(argwright_fuzz_lib PRIVATE ${FUZZ_COMPILE_FLAGS})

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,9 +11,9 @@
 #include "embedded_skels.h"
 #include "skels/codegen/class_writer.h"
 #include "skels/codegen/fragment_class.h"
-#include "skels/codegen/hand_written.h"
 #include "skels/codegen/template_reader.h"
 #include "skels/engine.h"
+#include "skels/render.h"
 
 namespace {
 
@@ -70,6 +71,24 @@ TEST(TemplateReader, Directives) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(dump(read_template(c.text).nodes), c.expected) << c.text;
+}
+
+TEST(TemplateReader, LiteralsKeepTheirTemplateLines) {
+  struct Case {
+    const char *text;
+    std::vector<int> lines;  // of the top-level nodes
+  } cases[] = {
+      {"a\n$# one line$\nb\n", {1, 3}},
+      {"a\n$# two\n   lines$\nb\n", {1, 4}},
+      {"a $# x\ny$ b\nc", {1, 2}},
+      {"a $# inline$ b\nc", {1}},
+      {"a\n$if f$\nb\n$endif$\nc", {1, 2, 5}},
+  };
+  for (const Case &c : cases) {
+    std::vector<int> lines;
+    for (const Node &n : read_template(c.text).nodes) lines.push_back(n.line);
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
 }
 
 TEST(TemplateReader, DeclarationsAndSummary) {
@@ -172,6 +191,23 @@ TEST(FragmentClass, ChecksSlotsBothWays) {
       {{{"t", "$include sec$"}, {"sec", "$#class other$\n"}},
        "sec.tmpl:1: an included template cannot name the class\n"},
       {{{"t", "$#class a$\n$#class b$\n"}}, "t.tmpl:2: the class is named twice\n"},
+      // Shared slots: declared, no hooks, the same group in every class.
+      {{{"h", "$#text a$\n$#flag f$\n$#shared g a f$\n$a$$if f$$endif$"},
+        {"s", "$#flag f$\n$#text a$\n$#shared g a f$\n$a$$if f$$endif$"}},
+       ""},
+      {{{"t", "$#text a$\n$#shared g a b$\n$a$"}},
+       "t.tmpl:2: 'b' is shared but not declared\n"},
+      {{{"t", "$#hook h$\n$#shared g h$\n$h$"}},
+       "t.tmpl:2: 'h' is a hook: hooks cannot be shared\n"},
+      {{{"t", "$#text a$\n$#shared g a$\n$#shared g a$\n$a$"}},
+       "t.tmpl:3: 'a' is shared twice\n"},
+      {{{"h", "$#text a b$\n$#shared g a b$\n$a$$b$"},
+        {"s", "$#text a b$\n$#shared g b a$\n$a$$b$"},
+        {"u", "$#text a$\n$#flag b$\n$#shared g a b$\n$a$$if b$$endif$"}},
+       "s.tmpl:2: the shared slots 'g' of s_gen_class differ from those of "
+       "h_gen_class\n"
+       "u.tmpl:3: the shared slots 'g' of u_gen_class differ from those of "
+       "h_gen_class\n"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(faults(files(c.templates)), c.expected) << c.templates[0].second;
@@ -214,67 +250,55 @@ TEST(FragmentClass, DeclarationsFromOutsideTheTemplates) {
             "class\n");
 }
 
-// A renderer of a built program, following the engine's rules, so the
-// program can be checked against the engine on the same template.
+// A built program rendered by the renderer of the fragment classes, with
+// hooks that write their name and indentation, so the program can be
+// checked against the engine on the same template.
 struct Values {
   std::map<std::string, std::string> texts;
   std::map<std::string, bool> flags;
 };
 
-void write_literal(std::ostream &out, const std::string &text,
-                   unsigned indent) {
-  for (char c : text) {
-    out << c;
-    if (c == '\n') out << std::string(indent, ' ');
-  }
+struct HookNames {
+  const FragmentClass *fc;
+};
+
+void write_hook_name(void *object, unsigned member, std::ostream &out,
+                     unsigned indent) {
+  const FragmentClass &fc = *static_cast<HookNames *>(object)->fc;
+  out << "<" << fc.members.at(member).name << "@" << indent << ">";
 }
 
 std::string render(const FragmentClass &fc, const BuiltProgram &p,
                    const Values &v, unsigned indent) {
-  std::ostringstream out;
-  std::vector<unsigned> indents{indent};
-  auto text = [&](unsigned m) {
-    auto it = v.texts.find(fc.members[m].name);
-    return it == v.texts.end() ? std::string() : it->second;
-  };
-  for (size_t pc = 0; pc < p.ops.size(); ++pc) {
-    const Op &op = p.ops[pc];
-    switch (op.code) {
-      case Op::LITERAL:
-        write_literal(out, p.literals.substr(op.a, op.b), indents.back());
-        break;
-      case Op::TEXT:
-        skels::generate_string(text(op.a), out, indents.back() + op.b);
-        break;
-      case Op::HOOK:
-        if (!text(op.a).empty())
-          skels::generate_string(text(op.a), out, indents.back() + op.b);
-        else
-          out << "<" << fc.members[op.a].name << "@"
-              << indents.back() + op.b << ">";
-        break;
-      case Op::JUMP_UNLESS: {
-        const ProgramCondition &c = p.conditions[op.a];
-        const Member &m = fc.members[c.member];
-        bool result = c.compare ? text(c.member) == c.literal
-                      : m.kind == Declaration::FLAG
-                          ? v.flags.count(m.name) && v.flags.at(m.name)
-                          : !text(c.member).empty();
-        if (result == c.negate) pc = op.b - 1;
-        break;
-      }
-      case Op::JUMP:
-        pc = op.b - 1;
-        break;
-      case Op::INDENT:
-        out << std::string(op.a, ' ');
-        indents.push_back(indents.back() + op.a);
-        break;
-      case Op::OUTDENT:
-        indents.pop_back();
-        break;
+  std::vector<std::string> texts(fc.members.size());
+  std::unique_ptr<bool[]> flags(new bool[fc.members.size() + 1]());
+  std::vector<skels::Slot> slots;
+  for (size_t i = 0; i < fc.members.size(); ++i) {
+    const Member &m = fc.members[i];
+    if (m.kind == Declaration::FLAG) {
+      flags[i] = v.flags.count(m.name) && v.flags.at(m.name);
+      slots.push_back({nullptr, &flags[i]});
+    } else {
+      if (v.texts.count(m.name)) texts[i] = v.texts.at(m.name);
+      slots.push_back({&texts[i], nullptr});
     }
   }
+  std::vector<OpCondition> conditions;
+  for (const ProgramCondition &c : p.conditions)
+    conditions.push_back(
+        {c.member, c.negate, c.compare ? c.literal.c_str() : nullptr});
+  std::vector<const char *> sources;
+  for (const std::string &s : p.sources) sources.push_back(s.c_str());
+  Program program{p.literals.c_str(),
+                  p.ops.data(),
+                  static_cast<unsigned>(p.ops.size()),
+                  conditions.data(),
+                  static_cast<unsigned>(conditions.size()),
+                  sources.data(),
+                  static_cast<unsigned>(sources.size())};
+  HookNames names{&fc};
+  std::ostringstream out;
+  skels::render(program, slots.data(), write_hook_name, &names, out, indent);
   return out.str();
 }
 
@@ -376,8 +400,8 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
             "\n"
             "  void generate_greeting(std::ostream &stream, unsigned indent);\n"
             "\n"
-            "  // The template pre-parsed; members are numbered in the order "
-            "above.\n"
+            "  // The template pre-parsed; members are numbered in declaration\n"
+            "  // order.\n"
             "  static const skels::codegen::Program &program();\n"
             "};\n"
             "\n"
@@ -385,44 +409,51 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
   EXPECT_NE(f.source.find(
                 "void greeting_gen_class::generate_greeting(std::ostream "
                 "&stream, unsigned indent) {\n"
-                "  skels::Template t(skels::skel_greeting);\n"
-                "  t.text(\"who\", &who);\n"
-                "  t.flag(\"loud\", &loud);\n"
-                "  t.hook(\"extra\", &extra, [this](std::ostream &s, unsigned "
-                "i) { generate_extra(s, i); });\n"
-                "  t.generate(stream, indent);\n"
+                "  const skels::Slot slots[] = {\n"
+                "      {&who, nullptr},\n"
+                "      {nullptr, &loud},\n"
+                "      {&extra, nullptr},\n"
+                "  };\n"
+                "  skels::render(program(), slots, greeting_hook, this, stream, "
+                "indent);\n"
                 "}\n"),
             std::string::npos)
       << f.source;
+  // The renderer calls the hook by its member's index.
+  EXPECT_NE(f.source.find("  switch (member) {\n"
+                          "    case 2:\n"
+                          "      self->generate_extra(stream, indent);\n"
+                          "      break;\n"
+                          "  }\n"),
+            std::string::npos)
+      << f.source;
+  // Shared slots live in a virtual base written once.
+  std::vector<TemplateFile> shared = files(
+      {{"top", "$#text who where$\n$#flag on$\n$#shared place where on$\n"
+               "$who$$where$$if on$$endif$"}});
+  FragmentClass top = build_classes(shared).at(0);
+  std::string header = write_class(top, "src/skels").header;
+  EXPECT_NE(header.find("#include \"skels/place_gen_slots.h\"\n\n"
+                        "class top_gen_class : public virtual place_gen_slots {\n"
+                        " public:\n"
+                        "  std::string who;\n"
+                        "\n"),
+            std::string::npos)
+      << header;
+  ASSERT_EQ(top.shared_groups.size(), 1u);
+  SlotsFile slots = write_shared_slots(top.shared_groups[0]);
+  EXPECT_EQ(slots.name, "place_gen_slots.h");
+  EXPECT_NE(slots.text.find("struct place_gen_slots {\n"
+                            "  std::string where;\n"
+                            "  bool on = false;\n"
+                            "};\n"),
+            std::string::npos)
+      << slots.text;
   // Texts that C++ would read differently are escaped in the literals.
   std::vector<TemplateFile> odd = files({{"odd", "a\"b\\c?\?=\td\001\n"}});
   EXPECT_NE(write_class(build_classes(odd).at(0), "x").source.find(
                 "\"a\\\"b\\\\c\\?\\?=\\td\\001\\n\";"),
             std::string::npos);
-}
-
-TEST(HandWrittenClasses, MembersAndHooksFromTheHeader) {
-  fs::path dir = fs::temp_directory_path() / "skelgen_hand_written_test";
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "sample_gen_class.h")
-      << "// A sample.\nclass sample_gen_class {\n public:\n"
-         "  std::string name;\n  bool shown = false;\n  std::string body;\n"
-         "  virtual void generate_body(std::ostream &stream,\n"
-         "                             unsigned indent) = 0;\n};\n";
-  std::ofstream(dir / "sample_gen_class.cpp")
-      << "  skels::Template t(skels::skel_sample_text);\n";
-  std::ofstream(dir / "unrelated.cpp") << "skels::skel_other\n";
-  ExtraDeclarations extra = read_hand_written_classes(dir.string());
-  fs::remove_all(dir);
-  ASSERT_EQ(extra.size(), 1u);
-  const ClassDeclarations &d = extra.at("sample_text");
-  EXPECT_EQ(d.class_name, "sample");
-  std::string members;
-  for (const Member &m : d.members)
-    members += std::to_string(m.kind) + ":" + m.name + "@" +
-               std::to_string(m.line) + " ";
-  EXPECT_EQ(members, "0:name@4 1:shown@5 2:body@6 ");
 }
 
 }  // namespace

@@ -18,42 +18,18 @@
 #include "model.h"
 #include "registration.h"
 
-// The generator's constructor parameters; each test changes what it needs.
-struct CreatorSettings {
-  std::string function_name = "cmdline_parser";
-  std::string struct_name = "args_struct";
-  std::optional<std::string> unamed;
-  std::string filename = "cmdline";
-  std::string header_ext = "h";
-  std::string c_ext = "c";
-  bool long_help = false;
-  bool no_handle_help = false;
-  bool no_help = false;
-  bool no_handle_version = false;
-  bool no_version = false;
-  bool no_handle_error = false;
-  bool strict_hidden = false;
-  bool conf_parser = false;
-  bool string_parser = false;
-  bool gen_version = true;
-  bool include_getopt = false;
-  bool no_options = false;
-  std::string command_line = "argwright";
-  std::string output_dir;
-  std::string header_output_dir;
-  std::string src_output_dir;
-  std::string show_required;
+// The generator's settings with the tests' names; each test changes what
+// it needs.
+struct CreatorSettings : GeneratorSettings {
+  CreatorSettings() {
+    struct_name = "args_struct";
+    command_line = "argwright";
+  }
 };
 
 inline std::unique_ptr<CmdlineParserCreator> make_creator(
     const CreatorSettings &s = {}) {
-  return std::make_unique<CmdlineParserCreator>(
-      s.function_name, s.struct_name, s.unamed, s.filename, s.header_ext,
-      s.c_ext, s.long_help, s.no_handle_help, s.no_help, s.no_handle_version,
-      s.no_version, s.no_handle_error, s.strict_hidden, s.conf_parser,
-      s.string_parser, s.gen_version, s.include_getopt, s.no_options,
-      s.command_line, s.output_dir, s.header_output_dir, s.src_output_dir,
-      s.show_required);
+  return std::make_unique<CmdlineParserCreator>(s);
 }
 
 using CreatorHook = void (CmdlineParserCreator::*)(std::ostream &, unsigned);

@@ -73,23 +73,35 @@ std::string operation(const FragmentClass &fc) {
          (fc.has_hooks() ? "" : " const");
 }
 
+void write_member(std::ostream &h, const Member &m) {
+  if (m.kind == Declaration::FLAG)
+    h << "  bool " << m.name << " = false;\n";
+  else
+    h << "  std::string " << m.name << ";"
+      << (m.kind == Declaration::HOOK ? "  // else generate_" + m.name : "")
+      << "\n";
+}
+
 std::string write_header(const FragmentClass &fc, const std::string &dir) {
   std::string cls = fc.name + "_gen_class";
   std::string guard = "ARGWRIGHT_SKELS_" + upper(cls) + "_H";
+  std::vector<SharedGroup> groups = fc.shared_groups;
   std::ostringstream h;
   h << banner(fc, dir) << summary_comment(fc.root->parsed.summary)
     << "#ifndef " << guard << "\n#define " << guard << "\n\n"
     << "#include <ostream>\n#include <string>\n\n"
-    << "#include \"skels/codegen/program.h\"\n\n"
-    << "class " << cls << " {\n public:\n";
+    << "#include \"skels/codegen/program.h\"\n";
+  for (const SharedGroup &g : groups)
+    h << "#include \"skels/" << g.name << "_gen_slots.h\"\n";
+  h << "\nclass " << cls;
+  for (size_t i = 0; i < groups.size(); ++i)
+    h << (i ? ", " : " : ") << "public virtual " << groups[i].name
+      << "_gen_slots";
+  h << " {\n public:\n";
   if (fc.has_hooks()) h << "  virtual ~" << cls << "() = default;\n\n";
   for (const Member &m : fc.members) {
-    if (m.kind == Declaration::FLAG)
-      h << "  bool " << m.name << " = false;\n";
-    else
-      h << "  std::string " << m.name << ";"
-        << (m.kind == Declaration::HOOK ? "  // else generate_" + m.name : "")
-        << "\n";
+    if (!m.shared.empty()) continue;
+    write_member(h, m);
   }
   if (fc.has_hooks()) {
     h << "\n  // Hooks: they write a hook slot whose text is empty.\n";
@@ -99,7 +111,9 @@ std::string write_header(const FragmentClass &fc, const std::string &dir) {
           << "(std::ostream &stream, unsigned indent) = 0;\n";
   }
   h << "\n  " << operation(fc) << ";\n\n"
-    << "  // The template pre-parsed; members are numbered in the order above.\n"
+    << "  // The template pre-parsed; members are numbered in declaration\n"
+    << "  // order" << (groups.empty() ? "" : ", the shared ones among them")
+    << ".\n"
     << "  static const skels::codegen::Program &program();\n"
     << "};\n\n#endif\n";
   return h.str();
@@ -158,9 +172,15 @@ class ProgramBuilder {
           break;
         case Node::INCLUDE: {
           unsigned section = file_index(n.text);
+          if (++depth_ > max_section_depth)
+            throw std::runtime_error(files_[source]->path + ":" +
+                                     std::to_string(n.line) +
+                                     ": sections nest deeper than " +
+                                     std::to_string(max_section_depth));
           op(Op::INDENT, n.column, 0, source, n.line);
           emit(files_[section]->parsed.nodes, section);
           op(Op::OUTDENT, 0, 0, source, n.line);
+          --depth_;
           break;
         }
       }
@@ -188,6 +208,7 @@ class ProgramBuilder {
   const FragmentClass &fc_;
   std::vector<const TemplateFile *> files_;
   BuiltProgram p_;
+  unsigned depth_ = 0;
 };
 
 const char *code_name(Op::Code code) {
@@ -244,28 +265,44 @@ std::string write_program(const FragmentClass &fc) {
       << (conditions.empty() ? "nullptr" : prefix + "conditions") << ", "
       << conditions.size() << ",\n      " << prefix << "sources, "
       << sources.size() << "};\n"
-      << "  return program;\n}\n";
+      << "  return program;\n}\n\n";
   return out.str();
+}
+
+// The hooks of a class called by member index, for the renderer.
+std::string write_hook_call(const FragmentClass &fc) {
+  std::string cls = fc.name + "_gen_class";
+  std::ostringstream s;
+  s << "void " << fc.name << "_hook(void *object, unsigned member,\n"
+    << "    std::ostream &stream, unsigned indent) {\n"
+    << "  " << cls << " *self = static_cast<" << cls << " *>(object);\n"
+    << "  switch (member) {\n";
+  for (size_t i = 0; i < fc.members.size(); ++i)
+    if (fc.members[i].kind == Declaration::HOOK)
+      s << "    case " << i << ":\n      self->generate_" << fc.members[i].name
+        << "(stream, indent);\n      break;\n";
+  s << "  }\n}\n\n";
+  return s.str();
 }
 
 std::string write_source(const FragmentClass &fc, const std::string &dir) {
   std::string cls = fc.name + "_gen_class";
   std::ostringstream s;
   s << banner(fc, dir) << "#include \"skels/" << cls << ".h\"\n\n"
-    << "#include \"embedded_skels.h\"\n#include \"skels/engine.h\"\n\n"
-    << operation(fc).replace(5, 0, cls + "::") << " {\n"
-    << "  skels::Template t(skels::skel_" << fc.root->name << ");\n";
-  for (const Member &m : fc.members) {
-    if (m.kind == Declaration::TEXT)
-      s << "  t.text(\"" << m.name << "\", &" << m.name << ");\n";
-    else if (m.kind == Declaration::FLAG)
-      s << "  t.flag(\"" << m.name << "\", &" << m.name << ");\n";
-    else
-      s << "  t.hook(\"" << m.name << "\", &" << m.name
-        << ", [this](std::ostream &s, unsigned i) { generate_" << m.name
-        << "(s, i); });\n";
+    << "#include \"skels/render.h\"\n\n" << write_program(fc);
+  if (fc.has_hooks()) s << "namespace {\n\n" << write_hook_call(fc) << "}  // namespace\n\n";
+  s << operation(fc).replace(5, 0, cls + "::") << " {\n";
+  if (!fc.members.empty()) {
+    s << "  const skels::Slot slots[] = {\n";
+    for (const Member &m : fc.members)
+      s << "      {" << (m.kind == Declaration::FLAG ? "nullptr, &" + m.name
+                                                     : "&" + m.name + ", nullptr")
+        << "},\n";
+    s << "  };\n";
   }
-  s << "  t.generate(stream, indent);\n}\n\n" << write_program(fc);
+  s << "  skels::render(program(), " << (fc.members.empty() ? "nullptr" : "slots")
+    << ", " << (fc.has_hooks() ? fc.name + "_hook, this" : "nullptr, nullptr")
+    << ", stream, indent);\n}\n";
   return s.str();
 }
 
@@ -273,6 +310,21 @@ std::string write_source(const FragmentClass &fc, const std::string &dir) {
 
 BuiltProgram build_program(const FragmentClass &fc) {
   return ProgramBuilder(fc).build();
+}
+
+SlotsFile write_shared_slots(const SharedGroup &group) {
+  std::string name = group.name + "_gen_slots";
+  std::string guard = "ARGWRIGHT_SKELS_" + upper(name) + "_H";
+  std::ostringstream h;
+  h << "// Generated by skelgen from the $#shared " << group.name
+    << "$ declarations\n// of the templates; edit them, not this file.\n"
+    << "// Slots that several fragment classes share: a virtual base of each,\n"
+    << "// so an object deriving from several of them holds the slots once.\n"
+    << "#ifndef " << guard << "\n#define " << guard << "\n\n"
+    << "#include <string>\n\nstruct " << name << " {\n";
+  for (const Member &m : group.members) write_member(h, m);
+  h << "};\n\n#endif\n";
+  return SlotsFile{name + ".h", h.str()};
 }
 
 ClassFiles write_class(const FragmentClass &fc, const std::string &dir) {

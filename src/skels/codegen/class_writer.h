@@ -1,7 +1,7 @@
 // Writes the C++ of a fragment class: a header with its members and
-// operations, and a source whose generate_<name> binds the members to the
-// engine by name (as the hand-written classes do) and whose program()
-// returns the template pre-parsed into a Program.
+// operations, and a source whose program() returns the template pre-parsed
+// into a Program and whose generate_<name> hands it to the renderer
+// (skels/render.h) with the members bound by index.
 #ifndef ARGWRIGHT_SKELS_CODEGEN_CLASS_WRITER_H
 #define ARGWRIGHT_SKELS_CODEGEN_CLASS_WRITER_H
 
@@ -41,6 +41,13 @@ BuiltProgram build_program(const FragmentClass &fc);
 // machine).
 ClassFiles write_class(const FragmentClass &fc,
                        const std::string &template_dir);
+
+// The struct of a shared group (GROUP_gen_slots.h).
+struct SlotsFile {
+  std::string name;
+  std::string text;
+};
+SlotsFile write_shared_slots(const SharedGroup &group);
 
 }  // namespace codegen
 }  // namespace skels

@@ -68,6 +68,8 @@ class ClassBuilder {
       if (!extra->class_name.empty()) fc.name = extra->class_name;
       for (const Member &m : extra->members) add_member(fc, m);
     }
+    share(*fc.root, fc);
+    for (const TemplateFile *section : fc.sections) share(*section, fc);
     check_uses(fc);
     return fc;
   }
@@ -99,6 +101,7 @@ class ClassBuilder {
   void declare(const TemplateFile &file, FragmentClass &fc, bool is_root) {
     bool named = false;
     for (const Declaration &d : file.parsed.declarations) {
+      if (d.kind == Declaration::SHARED) continue;  // see share()
       if (d.kind != Declaration::CLASS) {
         add_member(fc, Member{d.kind, d.name, file.path, d.line});
       } else if (!is_root) {
@@ -111,6 +114,39 @@ class ClassBuilder {
         fc.name = d.name;
         named = true;
       }
+    }
+  }
+
+  // The group's copy of a member is located at its $#shared$.
+  static void add_to_group(FragmentClass &fc, Member &m,
+                           const std::string &file, const Declaration &d) {
+    const std::string &group = d.group;
+    m.shared = group;
+    auto it = std::find_if(
+        fc.shared_groups.begin(), fc.shared_groups.end(),
+        [&](const SharedGroup &g) { return g.name == group; });
+    if (it == fc.shared_groups.end())
+      it = fc.shared_groups.insert(it, SharedGroup{group, {}});
+    Member named = m;
+    named.file = file;
+    named.line = d.line;
+    it->members.push_back(named);
+  }
+
+  // Moves the members a $#shared$ names into its group.
+  void share(const TemplateFile &file, FragmentClass &fc) {
+    for (const Declaration &d : file.parsed.declarations) {
+      if (d.kind != Declaration::SHARED) continue;
+      Member *m = find_member(fc, d.name);
+      std::string at = where(file.path, d.line) + "'" + d.name + "' ";
+      if (!m)
+        messages_.push_back(at + "is shared but not declared");
+      else if (m->kind == Declaration::HOOK)
+        messages_.push_back(at + "is a hook: hooks cannot be shared");
+      else if (!m->shared.empty())
+        messages_.push_back(at + "is shared twice");
+      else
+        add_to_group(fc, *m, file.path, d);
     }
   }
 
@@ -153,16 +189,41 @@ class ClassBuilder {
                             "' of " + class_name + " is used by no template");
   }
 
-  static const Member *find_member(const FragmentClass &fc,
-                                   const std::string &name) {
-    for (const Member &m : fc.members)
+  static Member *find_member(FragmentClass &fc, const std::string &name) {
+    for (Member &m : fc.members)
       if (m.name == name) return &m;
     return nullptr;
+  }
+  static const Member *find_member(const FragmentClass &fc,
+                                   const std::string &name) {
+    return find_member(const_cast<FragmentClass &>(fc), name);
   }
 
   const std::map<std::string, const TemplateFile *> &by_name_;
   std::vector<std::string> &messages_;
 };
+
+// Every class that shares a group must declare the same members in it,
+// of the same kinds and in the same order (the struct is written once).
+void check_shared_groups(const std::vector<FragmentClass> &classes,
+                         std::vector<std::string> &messages) {
+  std::map<std::string, std::pair<const FragmentClass *, SharedGroup>> first;
+  for (const FragmentClass &fc : classes) {
+    for (const SharedGroup &g : fc.shared_groups) {
+      auto it = first.emplace(g.name, std::make_pair(&fc, g)).first;
+      const SharedGroup &seen = it->second.second;
+      bool same = seen.members.size() == g.members.size();
+      for (size_t i = 0; same && i < g.members.size(); ++i)
+        same = seen.members[i].name == g.members[i].name &&
+               seen.members[i].kind == g.members[i].kind;
+      if (!same)
+        messages.push_back(where(g.members[0].file, g.members[0].line) +
+                           "the shared slots '" + g.name + "' of " + fc.name +
+                           "_gen_class differ from those of " +
+                           it->second.first->name + "_gen_class");
+    }
+  }
+}
 
 }  // namespace
 
@@ -214,6 +275,7 @@ std::vector<FragmentClass> build_classes(
   for (const TemplateFile &t : templates)
     if (included.count(t.name) && !reached.count(&t))
       messages.push_back(t.path + ": included only by templates it includes");
+  check_shared_groups(classes, messages);
   if (!messages.empty()) throw CheckError(messages);
   return classes;
 }

@@ -28,6 +28,13 @@ struct Member {
   std::string name;
   std::string file;  // where it is declared
   int line = 0;
+  std::string shared = {};  // its group when it lives in GROUP_gen_slots
+};
+
+// The members of a class that live in the struct NAME_gen_slots.
+struct SharedGroup {
+  std::string name;
+  std::vector<Member> members;  // in declaration order
 };
 
 struct FragmentClass {
@@ -35,6 +42,7 @@ struct FragmentClass {
   const TemplateFile *root = nullptr;
   std::vector<const TemplateFile *> sections;  // included, in first order
   std::vector<Member> members;                 // in declaration order
+  std::vector<SharedGroup> shared_groups;  // in the order of $#shared$
   bool has_hooks() const;
 };
 
@@ -48,8 +56,7 @@ class CheckError : public std::runtime_error {
   std::vector<std::string> messages_;
 };
 
-// Declarations that stand in for a template's own $#...$ lines (the
-// hand-written classes, while the templates do not carry them yet), by
+// Declarations given outside the templates (the tests use them), by
 // template name.
 struct ClassDeclarations {
   std::string class_name;  // without "_gen_class"

@@ -8,6 +8,9 @@
 namespace skels {
 namespace codegen {
 
+// How deep $include$ may nest (the renderer keeps one indentation each).
+constexpr unsigned max_section_depth = 7;
+
 struct Op {
   enum Code : unsigned char {
     LITERAL,      // a: offset into the literals, b: length

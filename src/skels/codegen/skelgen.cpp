@@ -1,7 +1,6 @@
 // skelgen: writes the <x>_gen_class of every fragment from its template.
 //
-//   skelgen --out DIR [--label TEMPLATE_DIR] [--declared-by CLASS_DIR]
-//           TEMPLATE.tmpl...
+//   skelgen --out DIR [--label TEMPLATE_DIR] [--stamp FILE] TEMPLATE.tmpl...
 //
 // Each template that no other template includes is a fragment; its class
 // gets the members the fragment's templates declare ($#text$, $#flag$,
@@ -12,39 +11,19 @@
 // inside a branch that a given model never takes), a flag written as text
 // or compared, and a member no template of the fragment uses.  DIR/skels/
 // then holds <x>_gen_class.h and .cpp per fragment (rewritten only when
-// they change), and DIR/all_gen_classes.cpp includes every source, so one
-// compilation proves they build.  --label is how the banners name the
-// template directory (default "src/skels").  --declared-by takes the
-// declarations from the hand-written classes in CLASS_DIR instead; see
-// hand_written.h.
-//
-// Plan of the swap (after the other template changes have landed):
-//  1. Give every template its declarations from the hand-written class:
-//     a "$# ...$" summary from the class comment, then "$#text ...$",
-//     "$#flag ...$", "$#hook ...$" and, for custom_getopt, "$#class
-//     custom_getopt_gen$".  The engine learns to skip "$#...$" (it shares
-//     this reader: skels/engine.cpp keeps only rendering).  The test
-//     skelgen.hand_written_classes already proves the hand-written classes
-//     and the templates agree, so this step changes no output
-//     (golden.outputs).
-//  2. Run skelgen from CMake on src/skels/*.tmpl into the build tree
-//     (custom command, DEPENDS on the templates and skelgen), put that
-//     directory before src/ on argwright_lib's include path, compile its
-//     sources instead of src/skels/*_gen_class.cpp, delete the 56
-//     hand-written files and --declared-by with hand_written.*.
-//  3. Replace the engine's by-name bindings in generate_<x> with a renderer
-//     of program(): one output buffer, members bound by index (pointer to
-//     member tables written next to the program), literal runs copied
-//     whole, each text's indentation applied in one pass.  Op::source and
-//     Op::line give the trace comments (ARGWRIGHT_TRACE) for free.
+// they change), and DIR/all_gen_classes.cpp includes every source, so the
+// build compiles them at once.  --label is how the banners name the
+// template directory (default "src/skels").  --stamp names a file written
+// on every successful run, for build rules whose outputs only change with
+// their content.
 #include "skels/codegen/class_writer.h"
 #include "skels/codegen/fragment_class.h"
-#include "skels/codegen/hand_written.h"
 #include "skels/codegen/template_reader.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -56,7 +35,7 @@ using namespace skels::codegen;
 namespace {
 
 struct Options {
-  std::string out, label = "src/skels", declared_by;
+  std::string out, label = "src/skels", stamp;
   std::vector<std::string> templates;
 };
 
@@ -70,15 +49,15 @@ Options parse_options(int argc, char **argv) {
     };
     if (arg == "--out") o.out = value();
     else if (arg == "--label") o.label = value();
-    else if (arg == "--declared-by") o.declared_by = value();
+    else if (arg == "--stamp") o.stamp = value();
     else if (!arg.empty() && arg[0] == '-')
       throw std::runtime_error("unknown option " + arg);
     else o.templates.push_back(arg);
   }
   if (o.out.empty() || o.templates.empty())
     throw std::runtime_error(
-        "usage: skelgen --out DIR [--label TEMPLATE_DIR] "
-        "[--declared-by CLASS_DIR] TEMPLATE.tmpl...");
+        "usage: skelgen --out DIR [--label TEMPLATE_DIR] [--stamp FILE] "
+        "TEMPLATE.tmpl...");
   return o;
 }
 
@@ -124,11 +103,9 @@ bool read_templates(const Options &o, std::vector<TemplateFile> &files) {
 int run(const Options &o) {
   std::vector<TemplateFile> files;
   if (!read_templates(o, files)) return 1;
-  ExtraDeclarations extra;
-  if (!o.declared_by.empty()) extra = read_hand_written_classes(o.declared_by);
   std::vector<FragmentClass> classes;
   try {
-    classes = build_classes(files, extra);
+    classes = build_classes(files);
   } catch (const CheckError &e) {
     for (const std::string &message : e.messages())
       std::cerr << message << "\n";
@@ -137,13 +114,20 @@ int run(const Options &o) {
   fs::path dir = fs::path(o.out) / "skels";
   fs::create_directories(dir);
   std::string all = "// Every generated fragment class, compiled at once.\n";
+  std::set<std::string> groups;
   for (const FragmentClass &fc : classes) {
+    for (const SharedGroup &g : fc.shared_groups) {
+      if (!groups.insert(g.name).second) continue;
+      SlotsFile f = write_shared_slots(g);
+      update_file(dir / f.name, f.text);
+    }
     ClassFiles f = write_class(fc, o.label);
     update_file(dir / f.header_name, f.header);
     update_file(dir / f.source_name, f.source);
     all += "#include \"skels/" + f.source_name + "\"\n";
   }
   update_file(fs::path(o.out) / "all_gen_classes.cpp", all);
+  if (!o.stamp.empty()) std::ofstream(o.stamp, std::ios::binary) << "";
   return 0;
 }
 

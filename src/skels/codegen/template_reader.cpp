@@ -105,7 +105,10 @@ class Reader {
     int line = line_at(begin);
     if (starts_with(word, "include ")) return include_at(begin, end, word);
     if (starts_with(word, "#")) {
+      // A comment that takes its line or spans lines ends the literal run,
+      // so the text after it keeps its own template line.
       size_t next = drop_lone_line(begin, end);
+      if (next != end || d.find('\n') != std::string::npos) flush();
       if (begin == 0 && (word.size() == 1 || word[1] == ' ' || word[1] == '\n'))
         result_.summary = trim(word.substr(1));
       declaration(word.substr(1), line);
@@ -157,10 +160,14 @@ class Reader {
     else if (kind_word == "flag") kind = Declaration::FLAG;
     else if (kind_word == "hook") kind = Declaration::HOOK;
     else if (kind_word == "class") kind = Declaration::CLASS;
+    else if (kind_word == "shared") kind = Declaration::SHARED;
     else throw TemplateError(line, "unknown declaration '#" + kind_word + "'");
+    std::string group;
+    if (kind == Declaration::SHARED && !(words >> group))
+      throw TemplateError(line, "'#shared' needs a group and its names");
     size_t count = 0;
     while (words >> name) {
-      result_.declarations.push_back(Declaration{kind, name, line});
+      result_.declarations.push_back(Declaration{kind, name, line, group});
       ++count;
     }
     if (count == 0 || (kind == Declaration::CLASS && count != 1))

@@ -9,6 +9,11 @@
 //                         virtual generate_NAME operation, called when the
 //                         text is empty)
 //   $#class NAME$         the class is NAME_gen_class (default: file name)
+//   $#shared GROUP NAME...$  the declared text slots and flags NAME live in
+//                         the struct GROUP_gen_slots, a virtual base of
+//                         every class that shares them, so an object
+//                         deriving from several such classes holds (and
+//                         fills) them once
 // A comment or declaration that stands alone on its lines removes them, like
 // the control directives.  A blank (or line break) after '#' makes a
 // comment; a word right after it makes a declaration.  A comment that opens
@@ -40,9 +45,10 @@ struct Node {
 };
 
 struct Declaration {
-  enum Kind { TEXT, FLAG, HOOK, CLASS } kind = TEXT;
+  enum Kind { TEXT, FLAG, HOOK, CLASS, SHARED } kind = TEXT;
   std::string name;
   int line = 0;
+  std::string group;  // of SHARED
 };
 
 struct ParsedTemplate {
