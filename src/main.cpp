@@ -10,8 +10,6 @@
 #include <vector>
 
 #include <getopt.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "cmdline.h"
 #include "frontend.h"
