@@ -43,11 +43,11 @@ bool option_named(const char *long_name) {
 void add_automatic_options(bool no_help, bool no_version, bool strict_hidden) {
   if (auto letter = automatic_letter("version", 'V'); letter && !no_version)
     add_automatic_option("version", *letter, "Print version and exit");
-  if (!no_help && !strict_hidden && has_hidden_options() &&
+  if (!no_help && !strict_hidden && has_hidden_options(argwright_model) &&
       !option_named("full-help"))
     add_automatic_option("full-help", '-',
                          "Print help, including hidden options, and exit");
-  if (!no_help && has_options_with_details(strict_hidden) &&
+  if (!no_help && has_options_with_details(argwright_model, strict_hidden) &&
       !option_named("detailed-help"))
     add_automatic_option(
         "detailed-help", '-',

@@ -95,7 +95,7 @@ std::unique_ptr<CmdlineParserCreator> make_creator(
       text_or_empty(given_text(a.src_output_dir_given, a.src_output_dir_arg));
   s.show_required =
       text_or_empty(given_text(a.show_required_given, a.show_required_arg));
-  return std::make_unique<CmdlineParserCreator>(s);
+  return std::make_unique<CmdlineParserCreator>(s, argwright_model);
 }
 
 bool print_mode_requested() {

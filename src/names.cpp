@@ -16,8 +16,9 @@ std::string replace_chars(const std::string &text, const std::string &from) {
   return result;
 }
 
-bool any_option(const std::function<bool(const argwright_option &)> &pred) {
-  for (const auto &opt : argwright_options)
+bool any_option(const Model &model,
+                const std::function<bool(const argwright_option &)> &pred) {
+  for (const auto &opt : model.options)
     if (pred(*opt)) return true;
   return false;
 }
@@ -79,72 +80,77 @@ std::string to_upper(const std::string &text) {
   return result;
 }
 
-bool has_multiple_options() {
-  return any_option([](const argwright_option &o) { return o.multiple; });
+bool has_multiple_options(const Model &model) {
+  return any_option(model,
+                    [](const argwright_option &o) { return o.multiple; });
 }
 
-bool has_multiple_options_with_type() {
-  return any_option([](const argwright_option &o) {
+bool has_multiple_options_with_type(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
     return o.multiple && o.arg_type != ARG_NO;
   });
 }
 
-bool has_multiple_options_with_default() {
-  return any_option([](const argwright_option &o) {
+bool has_multiple_options_with_default(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
     return o.multiple && o.default_given;
   });
 }
 
-bool has_multiple_options_string() {
-  return any_option([](const argwright_option &o) {
+bool has_multiple_options_string(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
     return o.multiple && o.arg_type == ARG_STRING;
   });
 }
 
-bool has_multiple_options_all_string() {
-  if (!has_multiple_options()) return false;
-  return !any_option([](const argwright_option &o) {
+bool has_multiple_options_all_string(const Model &model) {
+  if (!has_multiple_options(model)) return false;
+  return !any_option(model, [](const argwright_option &o) {
     return o.multiple && !is_string_like(o.arg_type);
   });
 }
 
-bool has_options_with_details(bool strict_hidden) {
-  return any_option([strict_hidden](const argwright_option &o) {
+bool has_options_with_details(const Model &model, bool strict_hidden) {
+  return any_option(model, [strict_hidden](const argwright_option &o) {
     return o.details.has_value() && !(strict_hidden && o.hidden);
   });
 }
 
-bool has_options_with_type() {
-  return any_option([](const argwright_option &o) {
+bool has_options_with_type(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
     return o.arg_type != ARG_NO && o.arg_type != ARG_FLAG;
   });
 }
 
-bool has_options_with_mode() {
-  return any_option(
-      [](const argwright_option &o) { return o.mode_name.has_value(); });
+bool has_options_with_mode(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
+    return o.mode_name.has_value();
+  });
 }
 
-bool has_required() {
-  if (any_option([](const argwright_option &o) { return o.required != 0; }))
+bool has_required(const Model &model) {
+  if (any_option(model,
+                 [](const argwright_option &o) { return o.required != 0; }))
     return true;
-  for (const auto &entry : argwright_groups)
+  for (const auto &entry : model.groups)
     if (entry.second.required) return true;
   return false;
 }
 
-bool has_dependencies() {
-  return any_option(
-      [](const argwright_option &o) { return o.depends_on.has_value(); });
+bool has_dependencies(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
+    return o.depends_on.has_value();
+  });
 }
 
-bool has_hidden_options() {
-  return any_option([](const argwright_option &o) { return o.hidden; });
+bool has_hidden_options(const Model &model) {
+  return any_option(model, [](const argwright_option &o) { return o.hidden; });
 }
 
-bool has_values() {
-  return any_option(
-      [](const argwright_option &o) { return o.accepted_values != nullptr; });
+bool has_values(const Model &model) {
+  return any_option(model, [](const argwright_option &o) {
+    return o.accepted_values != nullptr;
+  });
 }
 
 bool string_contains(const OptText &text, const std::string &pattern) {

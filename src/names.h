@@ -16,18 +16,18 @@ std::string strip_path(const std::string &path);
 bool usable_c_identifier(const std::string &name);
 std::string to_upper(const std::string &text);
 
-bool has_multiple_options();
-bool has_multiple_options_with_type();
-bool has_multiple_options_with_default();
-bool has_multiple_options_string();
-bool has_multiple_options_all_string();
-bool has_options_with_details(bool strict_hidden);
-bool has_options_with_type();
-bool has_options_with_mode();
-bool has_required();
-bool has_dependencies();
-bool has_hidden_options();
-bool has_values();
+bool has_multiple_options(const Model &model);
+bool has_multiple_options_with_type(const Model &model);
+bool has_multiple_options_with_default(const Model &model);
+bool has_multiple_options_string(const Model &model);
+bool has_multiple_options_all_string(const Model &model);
+bool has_options_with_details(const Model &model, bool strict_hidden);
+bool has_options_with_type(const Model &model);
+bool has_options_with_mode(const Model &model);
+bool has_required(const Model &model);
+bool has_dependencies(const Model &model);
+bool has_hidden_options(const Model &model);
+bool has_values(const Model &model);
 
 bool string_contains(const OptText &text, const std::string &pattern);
 std::string create_filename(const std::string &name,

@@ -77,31 +77,31 @@ std::string list_with_commas(const std::vector<std::string> &items) {
 
 void CmdlineParserCreator::generate_group_counters(std::ostream &stream,
                                                    unsigned indent) {
-  generate_counters(argwright_groups, "group", stream, indent);
+  generate_counters(model_.groups, "group", stream, indent);
 }
 
 void CmdlineParserCreator::generate_mode_counters(std::ostream &stream,
                                                   unsigned indent) {
-  generate_counters(argwright_modes, "mode", stream, indent);
+  generate_counters(model_.modes, "mode", stream, indent);
 }
 
 void CmdlineParserCreator::generate_counter_init(std::ostream &stream,
                                                  unsigned indent,
                                                  bool groups) const {
   if (groups)
-    generate_counter_init_lines(argwright_groups, "group", stream, indent);
+    generate_counter_init_lines(model_.groups, "group", stream, indent);
   else
-    generate_counter_init_lines(argwright_modes, "mode", stream, indent);
+    generate_counter_init_lines(model_.modes, "mode", stream, indent);
 }
 
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
                                                  unsigned indent) {
-  for (const auto &group : argwright_groups) {
+  for (const auto &group : model_.groups) {
     // Only single-occurrence options call the reset; a group of multiple
     // options alone gets no function, which would be unused.
     bool called = false;
     std::ostringstream body;
-    for (const auto &opt : argwright_options) {
+    for (const auto &opt : model_.options) {
       if (opt->group_name != group.first) continue;
       called = called || !opt->multiple;
       // The arrays of a multiple option are released for as many elements
@@ -126,7 +126,7 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
   group_option_gen_class check;
   check.program_name_expr = "argv[0]";
   check.condition = "> 1";
-  for (const auto &group : argwright_groups) {
+  for (const auto &group : model_.groups) {
     check.number_required = group.second.required ? "One" : "At most one";
     stream << std::string(indent, ' ');
     write_group_check(check, group.first, stream, indent);
@@ -137,7 +137,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
                                                     unsigned indent) {
   required_option_gen_class check;
   check.program_name_expr = "prog_name";
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!opt->required && !opt->multiple) continue;
     check.mode_condition = mode_condition(*opt);
     check.option_descr = option_descr(*opt);
@@ -156,7 +156,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   group_check.condition = "== 0";
   group_check.number_required = "One";
   group_check.program_name_expr = "prog_name";
-  for (const auto &group : argwright_groups)
+  for (const auto &group : model_.groups)
     if (group.second.required)
       write_group_check(group_check, group.first, stream, indent);
 }
@@ -165,7 +165,7 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
                                                         unsigned indent) {
   dependant_option_gen_class check;
   check.program_name_expr = "prog_name";
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!opt->depends_on) continue;
     check.option_descr = option_descr(*opt);
     check.option_var_name = *opt->arg_var;
@@ -178,7 +178,7 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
 
 void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
                                                 unsigned indent) {
-  if (argwright_modes.size() < 2) return;
+  if (model_.modes.size() < 2) return;
   stream << "\n" << std::string(indent, ' ');
 
   struct ModeLists {
@@ -215,7 +215,7 @@ const CmdlineParserCreator::ModeOptionMap &
 CmdlineParserCreator::getModeOptionMap() {
   if (!mode_option_map_) {
     mode_option_map_.emplace();
-    for (const auto &opt : argwright_options) {
+    for (const auto &opt : model_.options) {
       if (!opt->mode_name) continue;
       (*mode_option_map_)[*opt->mode_name].emplace_back(
           "args_info->" + *opt->arg_var + "_given",
@@ -229,7 +229,7 @@ const CmdlineParserCreator::ModeOptMap &CmdlineParserCreator::getModeOptMap()
     const {
   if (!mode_opt_map_) {
     mode_opt_map_.emplace();
-    for (const auto &opt : argwright_options)
+    for (const auto &opt : model_.options)
       if (opt->mode_name) (*mode_opt_map_)[*opt->mode_name].push_back(opt.get());
   }
   return *mode_opt_map_;

@@ -20,8 +20,8 @@ std::string quoted(const OptText &text, const char *fallback) {
 
 // Whether the parse function needs a default value holder: only typed
 // multiple options store their default through it.
-bool has_typed_multiple_options_with_default() {
-  for (const auto &opt : argwright_options)
+bool has_typed_multiple_options_with_default(const OptionList &options) {
+  for (const auto &opt : options)
     if (opt->multiple && opt->arg_type != ARG_NO && opt->default_given)
       return true;
   return false;
@@ -36,16 +36,17 @@ std::string output_path(const std::string &specific, const std::string &common,
 }
 
 // check_modes is called once per pair of modes that have options.
-bool modes_can_conflict() {
+bool modes_can_conflict(const OptionList &options) {
   std::set<std::string> modes;
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : options)
     if (opt->mode_name) modes.insert(*opt->mode_name);
   return modes.size() >= 2;
 }
 
 }  // namespace
 
-CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s)
+CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s,
+                                           const Model &model)
     : output_base_name(s.filename),
       args_info_name(s.struct_name),
       output_dir(s.output_dir),
@@ -60,7 +61,8 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s)
       no_version(s.no_version),
       no_handle_error(s.no_handle_error),
       strict_hidden(s.strict_hidden),
-      gen_version(s.gen_version) {
+      gen_version(s.gen_version),
+      model_(model) {
   parser_name_ = canonize_names(s.function_name);
   c_filename = create_filename(s.filename, s.c_ext);
   header_filename = create_filename(s.filename, s.header_ext);
@@ -87,7 +89,8 @@ CmdlineParserCreator::CmdlineParserCreator(
           no_handle_version_, no_version_, no_handle_error_, strict_hidden_,
           conf_parser_, string_parser_, gen_version_, include_getopt_,
           no_options, command_line_, output_dir_, header_output_dir_,
-          src_output_dir_, show_required_string_}) {}
+          src_output_dir_, show_required_string_},
+          argwright_model) {}
 
 // The slots the header and the source share (parser_file_gen_slots).
 void CmdlineParserCreator::fill_shared_slots(const GeneratorSettings &s) {
@@ -103,10 +106,10 @@ void CmdlineParserCreator::fill_shared_slots(const GeneratorSettings &s) {
   // A full-help or detailed-help option handled here calls its print
   // function, so the text it prints exists even when nothing is hidden or
   // detailed.
-  has_details = has_options_with_details(strict_hidden) ||
+  has_details = has_options_with_details(model_, strict_hidden) ||
                 prints_own_help("detailed-help");
-  has_hidden =
-      (!strict_hidden && has_hidden_options()) || prints_own_help("full-help");
+  has_hidden = (!strict_hidden && has_hidden_options(model_)) ||
+               prints_own_help("full-help");
   copies_full_help = has_hidden && has_details;
   copies_help = has_hidden || has_details;
 }
@@ -114,8 +117,8 @@ void CmdlineParserCreator::fill_shared_slots(const GeneratorSettings &s) {
 void CmdlineParserCreator::fill_header_slots(const GeneratorSettings &s) {
   header_gen_class::header_file_name = strip_path(s.filename);
   include_guard = canonize_names(to_upper(strip_path(s.filename)));
-  package = quoted(argwright_package, "PACKAGE");
-  version = quoted(argwright_version, "VERSION");
+  package = quoted(model_.package, "PACKAGE");
+  version = quoted(model_.version, "VERSION");
 }
 
 void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
@@ -144,26 +147,29 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   handle_unnamed = unamed_options.has_value();
   // argwright_strdup is defined only where something calls it: update_arg,
   // the unnamed arguments or the command-line list.
-  strdup_used = (handle_unnamed || cmd_list || !argwright_options.empty()) &&
+  strdup_used = (handle_unnamed || cmd_list || !model_.options.empty()) &&
                 (!omit_update_arg || handle_unnamed || cmd_list);
-  check_possible_values = has_values();
+  check_possible_values = has_values(model_);
   check_required_options =
-      has_required() || has_dependencies() || has_multiple_options();
-  has_modes = has_options_with_mode() && modes_can_conflict();
-  has_typed_options = has_options_with_type();
-  multiple_options = has_multiple_options();
-  multiple_options_all_string = has_multiple_options_all_string();
-  multiple_options_string = has_multiple_options_string();
-  multiple_options_with_default = has_typed_multiple_options_with_default();
-  multiple_options_with_type = has_multiple_options_with_type();
-  no_package = !argwright_package.has_value();
+      has_required(model_) || has_dependencies(model_) ||
+      has_multiple_options(model_);
+  has_modes =
+      has_options_with_mode(model_) && modes_can_conflict(model_.options);
+  has_typed_options = has_options_with_type(model_);
+  multiple_options = has_multiple_options(model_);
+  multiple_options_all_string = has_multiple_options_all_string(model_);
+  multiple_options_string = has_multiple_options_string(model_);
+  multiple_options_with_default =
+      has_typed_multiple_options_with_default(model_.options);
+  multiple_options_with_type = has_multiple_options_with_type(model_);
+  no_package = !model_.package.has_value();
   set_has_arg_types();
 }
 
 // update_arg stores single options and each value of a typed multiple
 // option; a parser without such options must not carry it unused.
 bool CmdlineParserCreator::some_option_calls_update_arg() const {
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (opt->multiple ? opt->arg_type != ARG_NO : !prints_and_exits(*opt))
       return true;
   }
@@ -173,7 +179,7 @@ bool CmdlineParserCreator::some_option_calls_update_arg() const {
 // Whether the parser's own code prints the help of a spec-file option with
 // this long name (one that takes the place of an automatic help option).
 bool CmdlineParserCreator::prints_own_help(const char *long_name) const {
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : model_.options)
     if (opt->long_name == long_name) return prints_and_exits(*opt);
   return false;
 }
@@ -185,7 +191,7 @@ void CmdlineParserCreator::set_has_arg_types() {
       &has_arg_float,    &has_arg_double, &has_arg_longdouble,
       &has_arg_longlong, &has_arg_enum};
   for (int i = 1; i < ARG_TYPE_COUNT; ++i) *flags[i] = false;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (opt->arg_type < 0 || opt->arg_type >= ARG_TYPE_COUNT)
       ARGWRIGHT_BUG();
     if (opt->arg_type != ARG_NO) *flags[opt->arg_type] = true;
@@ -206,7 +212,7 @@ int CmdlineParserCreator::generate() {
 }
 
 int CmdlineParserCreator::generate_header_file() {
-  if (argwright_options.empty()) {
+  if (model_.options.empty()) {
     std::fprintf(stderr, "argwright: none option given\n");
     return 1;
   }

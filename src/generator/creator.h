@@ -49,8 +49,11 @@ struct OptionHelpTexts {
 class CmdlineParserCreator : public header_gen_class,
                              public c_source_gen_class {
  public:
-  explicit CmdlineParserCreator(const GeneratorSettings &settings);
-  // The same settings one by one, in the order of GeneratorSettings.
+  // The generator writes from model, which must outlive it, and never
+  // changes it.
+  CmdlineParserCreator(const GeneratorSettings &settings, const Model &model);
+  // The same settings one by one, in the order of GeneratorSettings, for
+  // the program's model.
   CmdlineParserCreator(const std::string &function_name,
                        const std::string &struct_name,
                        const std::optional<std::string> &unamed_options_name,
@@ -174,6 +177,7 @@ class CmdlineParserCreator : public header_gen_class,
   bool gen_version;
 
  private:
+  const Model &model_;
   std::string parser_name_;  // canonized function name
 
   void fill_shared_slots(const GeneratorSettings &s);

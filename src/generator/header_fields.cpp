@@ -83,10 +83,10 @@ std::string values_initializer(const AcceptedValues &values) {
 // Writes one fragment per option with accepted values, and an empty line
 // after them when there was any.
 template <typename Write>
-void write_values_fragments(std::ostream &stream, unsigned indent,
-                            Write write) {
+void write_values_fragments(const OptionList &options, std::ostream &stream,
+                            unsigned indent, Write write) {
   bool written = false;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : options) {
     if (!has_accepted_values(*opt)) continue;
     write(*opt);
     written = true;
@@ -112,7 +112,7 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream,
                                                unsigned indent) {
   const std::string blanks(indent, ' ');
   bool first = true;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (opt->arg_type != ARG_ENUM) continue;
     if (first) stream << "\n" << blanks;
     first = false;
@@ -125,13 +125,13 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream,
 
 void CmdlineParserCreator::generate_option_arg(std::ostream &stream,
                                                unsigned indent) {
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : model_.options)
     option_field(*opt).generate_option_arg(stream, indent);
 }
 
 void CmdlineParserCreator::generate_option_given(std::ostream &stream,
                                                  unsigned indent) {
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     check_type(*opt);
     given_field_gen_class given;
     given.field_name = var_of(*opt);
@@ -145,18 +145,20 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream,
 
 void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream,
                                                        unsigned indent) {
-  write_values_fragments(stream, indent, [&](const argwright_option &opt) {
+  auto declare = [&](const argwright_option &opt) {
     values_fragment<values_decl_gen_class>(header_gen_class::parser_name, opt)
         .generate_values_decl(stream, indent);
-  });
+  };
+  write_values_fragments(model_.options, stream, indent, declare);
 }
 
 void CmdlineParserCreator::generate_option_values(std::ostream &stream,
                                                   unsigned indent) {
-  write_values_fragments(stream, indent, [&](const argwright_option &opt) {
+  auto define = [&](const argwright_option &opt) {
     auto def = values_fragment<values_def_gen_class>(
         c_source_gen_class::parser_name, opt);
     def.values = values_initializer(*opt.accepted_values);
     def.generate_values_def(stream, indent);
-  });
+  };
+  write_values_fragments(model_.options, stream, indent, define);
 }

@@ -68,9 +68,9 @@ unsigned left_width(const argwright_option &opt) {
   return width;
 }
 
-unsigned description_column() {
+unsigned description_column(const OptionList &options) {
   unsigned column = 0;
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : options)
     column = std::max(column, left_width(*opt));
   return std::min(column, kMaxDescColumn);
 }
@@ -212,10 +212,10 @@ class HelpEntryBuilder {
 // The usage fragments of the selected options: required ones first, then
 // the others, each part in declaration order; hidden options never appear.
 template <typename Select>
-std::string usage_fragments(Select selected) {
+std::string usage_fragments(const OptionList &options, Select selected) {
   std::ostringstream fragments;
   for (int required = 1; required >= 0; --required)
-    for (const auto &opt : argwright_options)
+    for (const auto &opt : options)
       if (!opt->hidden && (opt->required != 0) == (required != 0) &&
           selected(*opt))
         generate_option_usage_string(*opt, fragments);
@@ -227,9 +227,9 @@ std::string usage_fragments(Select selected) {
 // front of the text, so the fragments' own leading blank is dropped.  The
 // package is escaped on its own: a final backslash of it (one given with
 // --set-package) would otherwise escape the blank after it.
-std::string program_line(const std::string &fragments) {
-  if (argwright_package)
-    return escape_unescaped_quotes(*argwright_package) + fragments;
+std::string program_line(const OptText &package,
+                         const std::string &fragments) {
+  if (package) return escape_unescaped_quotes(*package) + fragments;
   if (!fragments.empty() && fragments[0] == ' ') return fragments.substr(1);
   return fragments;
 }
@@ -341,38 +341,41 @@ void generate_option_usage_string(const argwright_option &opt,
 }
 
 std::string CmdlineParserCreator::generate_purpose() const {
-  if (!argwright_purpose) return "";
-  return escape_unescaped_quotes(wrapped(0, 0, *argwright_purpose));
+  if (!model_.purpose) return "";
+  return escape_unescaped_quotes(wrapped(0, 0, *model_.purpose));
 }
 
 std::string CmdlineParserCreator::generate_description() const {
-  if (!argwright_description) return "";
-  return escape_unescaped_quotes(wrapped(0, 0, *argwright_description));
+  if (!model_.description) return "";
+  return escape_unescaped_quotes(wrapped(0, 0, *model_.description));
 }
 
 std::string CmdlineParserCreator::generate_versiontext() const {
-  if (!argwright_versiontext) return "";
-  return escape_unescaped_quotes(wrapped(0, 0, *argwright_versiontext));
+  if (!model_.versiontext) return "";
+  return escape_unescaped_quotes(wrapped(0, 0, *model_.versiontext));
 }
 
 std::string CmdlineParserCreator::generate_usage_string(bool) const {
-  if (argwright_usage)
-    return escape_unescaped_quotes(wrapped(0, 0, *argwright_usage));
+  if (model_.usage)
+    return escape_unescaped_quotes(wrapped(0, 0, *model_.usage));
   auto in_no_mode = [](const argwright_option &opt) { return !opt.mode_name; };
-  std::string line = long_help ? usage_fragments(in_no_mode) : " [OPTIONS]...";
+  std::string line =
+      long_help ? usage_fragments(model_.options, in_no_mode) : " [OPTIONS]...";
   if (unamed_options) line += " [" + *unamed_options + "]...";
   // "Usage: " and "  or : " both take the first 7 columns.
-  std::string usage = wrapped(7, 2, program_line(line));
+  std::string usage = wrapped(7, 2, program_line(model_.package, line));
   if (!long_help) return escape_unescaped_quotes(usage);
   std::set<std::string> modes;
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : model_.options)
     if (opt->mode_name) modes.insert(*opt->mode_name);
   for (const std::string &mode : modes) {
+    auto in_mode = [&mode](const argwright_option &o) {
+      return o.mode_name == mode;
+    };
     usage += "\\n  or : ";
     wrap_cstr(usage, 7, 2,
-              program_line(usage_fragments([&mode](const argwright_option &o) {
-                return o.mode_name == mode;
-              })));
+              program_line(model_.package,
+                           usage_fragments(model_.options, in_mode)));
   }
   return escape_unescaped_quotes(usage);
 }
@@ -384,11 +387,13 @@ std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
   else if (generate_details)
     generate_hidden = true;
   HelpEntryBuilder builder(generate_hidden, generate_details,
-                           description_column(), show_required_string);
-  if (!help_entries_kept_ || help_texts_.size() != argwright_options.size())
-    help_texts_.assign(argwright_options.size(), OptionHelpTexts{});
-  for (size_t i = 0; i < argwright_options.size(); ++i)
-    builder.add(*argwright_options[i], help_texts_[i]);
+                           description_column(model_.options),
+                           show_required_string);
+  const OptionList &options = model_.options;
+  if (!help_entries_kept_ || help_texts_.size() != options.size())
+    help_texts_.assign(options.size(), OptionHelpTexts{});
+  for (size_t i = 0; i < options.size(); ++i)
+    builder.add(*options[i], help_texts_[i]);
   return builder.take();
 }
 
@@ -477,7 +482,7 @@ CmdlineParserCreator::help_line_indexes() const {
   const bool hidden = details || c_source_gen_class::has_hidden;
   const std::vector<HelpEntry> &entries = help_entries(hidden, details);
   std::map<const argwright_option *, int> indexes;
-  for (const auto &opt : argwright_options) indexes[opt.get()] = -1;
+  for (const auto &opt : model_.options) indexes[opt.get()] = -1;
   for (size_t i = 0; i < entries.size(); ++i)
     if (entries[i].kind == HelpEntry::OPTION_LINE)
       indexes[entries[i].option] = static_cast<int>(i);

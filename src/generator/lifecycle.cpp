@@ -76,7 +76,7 @@ Fragment save_fragment(const argwright_option &opt,
 
 void CmdlineParserCreator::generate_given_init(std::ostream &stream,
                                                unsigned indent) {
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : model_.options)
     fragment_writer::write_clear_given(*opt, stream, indent);
   // The counter lines begin with their indentation instead of ending with
   // it, so they are produced without indentation and re-indented here.
@@ -88,7 +88,7 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream,
 
 void CmdlineParserCreator::generate_clear_arg(std::ostream &stream,
                                               unsigned indent) {
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     check_type(*opt);
     if (opt->arg_type == ARG_NO) continue;
     clear_arg_gen_class clear;
@@ -108,7 +108,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
        : c_source_gen_class::has_hidden ? "_full_help"
                                         : "_help");
   const std::map<const argwright_option *, int> lines = help_line_indexes();
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     auto line = lines.find(opt.get());
     if (line == lines.end()) ARGWRIGHT_BUG();
     init_args_info_gen_class init;
@@ -127,7 +127,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
 
 void CmdlineParserCreator::generate_free(std::ostream &stream,
                                          unsigned indent) {
-  for (const auto &opt : argwright_options) free_option(*opt, stream, indent);
+  for (const auto &opt : model_.options) free_option(*opt, stream, indent);
 }
 
 void CmdlineParserCreator::free_option(const argwright_option &opt,
@@ -150,7 +150,7 @@ void CmdlineParserCreator::free_option(const argwright_option &opt,
 void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
                                                    unsigned indent) {
   const std::string &prefix = c_source_gen_class::parser_name;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     check_type(*opt);
     if (opt->multiple) {
       auto save = save_fragment<file_save_multiple_gen_class>(*opt, prefix);

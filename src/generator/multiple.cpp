@@ -45,7 +45,7 @@ std::string value_type_name(const argwright_option &opt) {
 void CmdlineParserCreator::generate_list_def(std::ostream &stream,
                                              unsigned indent) {
   multiple_opt_list_gen_class list;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!is_typed_multiple(*opt)) continue;
     list.option_var_name = *opt->arg_var;
     write_line(list, &multiple_opt_list_gen_class::generate_multiple_opt_list,
@@ -56,7 +56,7 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream,
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
                                                         unsigned indent) {
   multiple_fill_array_gen_class fill;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!is_typed_multiple(*opt)) continue;
     fill.option_var_name = *opt->arg_var;
     fill.arg_type_constant = arg_type_constants[opt->arg_type];
@@ -72,10 +72,10 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
 
 void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
                                                           unsigned indent) {
-  if (!has_multiple_options()) return;
+  if (!has_multiple_options(model_)) return;
   stream << "\n" << std::string(indent, ' ');
   update_given_gen_class update;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!opt->multiple) continue;
     update.option_var_name = *opt->arg_var;
     update.generate_update_given(stream, indent);
@@ -84,9 +84,9 @@ void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream,
 
 void CmdlineParserCreator::generate_list_free(std::ostream &stream,
                                               unsigned indent) {
-  if (!has_multiple_options()) return;
+  if (!has_multiple_options(model_)) return;
   free_list_gen_class release;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!is_typed_multiple(*opt)) continue;
     release.option_var_name = *opt->arg_var;
     release.string_list = opt->arg_type == ARG_STRING;

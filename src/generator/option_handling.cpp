@@ -118,7 +118,7 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
                                                        unsigned indent) {
   const std::string blanks(indent, ' ');
   long_option_gen_class entry;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     entry.long_name = long_name_of(*opt);
     entry.argument_mode =
         takes_argument(*opt) ? (opt->arg_optional ? "2" : "1") : "0";
@@ -135,7 +135,7 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
 void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
                                                       unsigned indent) {
   const std::string blanks(indent, ' ');
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     stream << blanks << "{ \"" << long_name_of(*opt) << "\", ";
     if (opt->short_name && takes_argument(*opt))
       stream << "'" << char_literal_body(opt->short_name) << "'";
@@ -147,7 +147,7 @@ void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
 
 std::string CmdlineParserCreator::generate_getopt_string() const {
   std::string result;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (!opt->short_name) continue;
     result += string_literal_body(opt->short_name);
     if (takes_argument(*opt)) result += ":";
@@ -187,7 +187,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
   // instead of falling through into the next label.
   bool wrote_long_only = false;
 
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model_.options) {
     if (opt->short_name == '?') handle_question_mark = false;
     if (with_short != (opt->short_name != 0)) continue;
     if (with_short || first) stream << blanks;

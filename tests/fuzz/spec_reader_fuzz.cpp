@@ -63,11 +63,12 @@ void add_automatic_options(const Switches &sw) {
   if (version != 2 && !sw.no_version)
     add_automatic_option("version", version == 3 ? '-' : 'V',
                          "Print version and exit");
-  if (!sw.no_help && !sw.strict_hidden && has_hidden_options() &&
-      !option_named("full-help"))
+  if (!sw.no_help && !sw.strict_hidden &&
+      has_hidden_options(argwright_model) && !option_named("full-help"))
     add_automatic_option("full-help", '-',
                          "Print help, including hidden options, and exit");
-  if (!sw.no_help && has_options_with_details(sw.strict_hidden) &&
+  if (!sw.no_help &&
+      has_options_with_details(argwright_model, sw.strict_hidden) &&
       !option_named("detailed-help"))
     add_automatic_option(
         "detailed-help", '-',

@@ -29,7 +29,7 @@ struct CreatorSettings : GeneratorSettings {
 
 inline std::unique_ptr<CmdlineParserCreator> make_creator(
     const CreatorSettings &s = {}) {
-  return std::make_unique<CmdlineParserCreator>(s);
+  return std::make_unique<CmdlineParserCreator>(s, argwright_model);
 }
 
 using CreatorHook = void (CmdlineParserCreator::*)(std::ostream &, unsigned);

@@ -224,73 +224,73 @@ class Predicates : public ::testing::Test {
 TEST_F(Predicates, AllFalseOnOptionalPlainOptions) {
   add();
   add(ARG_FLAG);
-  EXPECT_FALSE(has_multiple_options());
-  EXPECT_FALSE(has_multiple_options_with_type());
-  EXPECT_FALSE(has_multiple_options_with_default());
-  EXPECT_FALSE(has_multiple_options_string());
-  EXPECT_FALSE(has_multiple_options_all_string());
-  EXPECT_FALSE(has_options_with_details(false));
-  EXPECT_FALSE(has_options_with_type());
-  EXPECT_FALSE(has_options_with_mode());
-  EXPECT_FALSE(has_required());
-  EXPECT_FALSE(has_dependencies());
-  EXPECT_FALSE(has_hidden_options());
-  EXPECT_FALSE(has_values());
+  EXPECT_FALSE(has_multiple_options(argwright_model));
+  EXPECT_FALSE(has_multiple_options_with_type(argwright_model));
+  EXPECT_FALSE(has_multiple_options_with_default(argwright_model));
+  EXPECT_FALSE(has_multiple_options_string(argwright_model));
+  EXPECT_FALSE(has_multiple_options_all_string(argwright_model));
+  EXPECT_FALSE(has_options_with_details(argwright_model, false));
+  EXPECT_FALSE(has_options_with_type(argwright_model));
+  EXPECT_FALSE(has_options_with_mode(argwright_model));
+  EXPECT_FALSE(has_required(argwright_model));
+  EXPECT_FALSE(has_dependencies(argwright_model));
+  EXPECT_FALSE(has_hidden_options(argwright_model));
+  EXPECT_FALSE(has_values(argwright_model));
 }
 
 TEST_F(Predicates, MultipleOptionsByType) {
   add(ARG_INT);  // typed but single: does not count
-  EXPECT_FALSE(has_multiple_options_with_type());
+  EXPECT_FALSE(has_multiple_options_with_type(argwright_model));
   add(ARG_NO).multiple = true;
-  EXPECT_TRUE(has_multiple_options());
-  EXPECT_FALSE(has_multiple_options_with_type());
-  EXPECT_FALSE(has_multiple_options_string());
-  EXPECT_TRUE(has_multiple_options_all_string());
+  EXPECT_TRUE(has_multiple_options(argwright_model));
+  EXPECT_FALSE(has_multiple_options_with_type(argwright_model));
+  EXPECT_FALSE(has_multiple_options_string(argwright_model));
+  EXPECT_TRUE(has_multiple_options_all_string(argwright_model));
   add(ARG_STRING).multiple = true;
-  EXPECT_TRUE(has_multiple_options_with_type());
-  EXPECT_TRUE(has_multiple_options_string());
-  EXPECT_TRUE(has_multiple_options_all_string());
+  EXPECT_TRUE(has_multiple_options_with_type(argwright_model));
+  EXPECT_TRUE(has_multiple_options_string(argwright_model));
+  EXPECT_TRUE(has_multiple_options_all_string(argwright_model));
   add(ARG_INT).multiple = true;
-  EXPECT_FALSE(has_multiple_options_all_string());
-  EXPECT_FALSE(has_multiple_options_with_default());
+  EXPECT_FALSE(has_multiple_options_all_string(argwright_model));
+  EXPECT_FALSE(has_multiple_options_with_default(argwright_model));
   argwright_options.back()->default_given = 1;
-  EXPECT_TRUE(has_multiple_options_with_default());
+  EXPECT_TRUE(has_multiple_options_with_default(argwright_model));
 }
 
 TEST_F(Predicates, DetailsRespectStrictHiding) {
   argwright_option &hidden = add();
   hidden.details = "more";
   hidden.hidden = true;
-  EXPECT_TRUE(has_options_with_details(false));
-  EXPECT_FALSE(has_options_with_details(true));
-  EXPECT_TRUE(has_hidden_options());
+  EXPECT_TRUE(has_options_with_details(argwright_model, false));
+  EXPECT_FALSE(has_options_with_details(argwright_model, true));
+  EXPECT_TRUE(has_hidden_options(argwright_model));
   add().details = "visible";
-  EXPECT_TRUE(has_options_with_details(true));
+  EXPECT_TRUE(has_options_with_details(argwright_model, true));
 }
 
 TEST_F(Predicates, SingleOptionProperties) {
   add(ARG_FLAG);
-  EXPECT_FALSE(has_options_with_type());
+  EXPECT_FALSE(has_options_with_type(argwright_model));
   add(ARG_ENUM);
-  EXPECT_TRUE(has_options_with_type());
+  EXPECT_TRUE(has_options_with_type(argwright_model));
   add().mode_name = "m";
-  EXPECT_TRUE(has_options_with_mode());
+  EXPECT_TRUE(has_options_with_mode(argwright_model));
   add().depends_on = "o0";
-  EXPECT_TRUE(has_dependencies());
+  EXPECT_TRUE(has_dependencies(argwright_model));
   add().accepted_values = std::make_unique<AcceptedValues>();
   argwright_options.back()->accepted_values->insert("v");
-  EXPECT_TRUE(has_values());
+  EXPECT_TRUE(has_values(argwright_model));
 }
 
 TEST_F(Predicates, RequiredByOptionOrByGroup) {
   add();
   argwright_add_group("g", std::nullopt, 0);
-  EXPECT_FALSE(has_required());
+  EXPECT_FALSE(has_required(argwright_model));
   argwright_add_group("h", std::nullopt, 1);
-  EXPECT_TRUE(has_required());
+  EXPECT_TRUE(has_required(argwright_model));
   argwright_free();
   add().required = 1;
-  EXPECT_TRUE(has_required());
+  EXPECT_TRUE(has_required(argwright_model));
 }
 
 }  // namespace

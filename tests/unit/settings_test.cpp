@@ -73,7 +73,7 @@ class SettingsTest : public ModelTest {
   void expect_same_files(GeneratorSettings s) {
     s.output_dir = dir_.string();
     build_model(s);
-    CmdlineParserCreator from_settings(s);
+    CmdlineParserCreator from_settings(s, argwright_model);
     const std::string expected = generated(from_settings, dir_, s);
     CmdlineParserCreator from_list(
         s.function_name, s.struct_name, s.unamed, s.filename, s.header_ext,

@@ -82,8 +82,8 @@ int shell(const std::string &command) {
 
 // Adds the automatic options at the front, as the tool's run sequence does.
 void add_automatic_options() {
-  const bool details = has_options_with_details(false);
-  const bool hidden = has_hidden_options();
+  const bool details = has_options_with_details(argwright_model, false);
+  const bool hidden = has_hidden_options(argwright_model);
   struct Auto {
     const char *name;
     char letter;
