@@ -1,6 +1,9 @@
 #include "skels/render.h"
 
 #include <cstring>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "skels/trace.h"
 
@@ -21,22 +24,44 @@ void put(std::ostream &out, const char *text, size_t size) {
 
 void append_blanks(std::string &to, unsigned count) { to.append(count, ' '); }
 
+size_t count_newlines(const char *text, const char *end) {
+  size_t count = 0;
+  for (const void *found;
+       (found = std::memchr(text, '\n', static_cast<size_t>(end - text)));
+       ++count)
+    text = static_cast<const char *>(found) + 1;
+  return count;
+}
+
 // Appends text[0, size) with indent blanks after each newline; after a
-// final newline only when after_last.
+// final newline only when after_last.  The room is made in one step and
+// filled in place.
 void append_indented(std::string &to, const char *text, size_t size,
                      unsigned indent, bool after_last) {
   const char *end = text + size;
-  while (text < end) {
-    const void *found =
-        indent ? std::memchr(text, '\n', static_cast<size_t>(end - text))
-               : nullptr;
-    const char *newline = static_cast<const char *>(found);
-    if (!newline) break;
-    to.append(text, static_cast<size_t>(newline + 1 - text));
-    text = newline + 1;
-    if (text < end || after_last) append_blanks(to, indent);
+  const size_t newlines = indent ? count_newlines(text, end) : 0;
+  if (newlines == 0) {
+    to.append(text, size);
+    return;
   }
-  to.append(text, static_cast<size_t>(end - text));
+  const bool ends_in_newline = text[size - 1] == '\n';
+  const size_t indented = newlines - (ends_in_newline && !after_last);
+  const size_t start = to.size();
+  to.resize(start + size + indented * indent);
+  char *into = &to[start];
+  for (size_t line = 0; line < newlines; ++line) {
+    const char *newline =
+        static_cast<const char *>(
+            std::memchr(text, '\n', static_cast<size_t>(end - text))) + 1;
+    std::memcpy(into, text, static_cast<size_t>(newline - text));
+    into += newline - text;
+    text = newline;
+    if (text < end || after_last) {
+      std::memset(into, ' ', indent);
+      into += indent;
+    }
+  }
+  std::memcpy(into, text, static_cast<size_t>(end - text));
 }
 
 bool holds(const OpCondition &c, const Slot &slot) {
@@ -47,6 +72,13 @@ bool holds(const OpCondition &c, const Slot &slot) {
   return c.negate ? !result : result;
 }
 
+// The buffers of finished render calls, kept for the next ones.  Render
+// calls nest through hooks, so several buffers are in use at a time.
+std::vector<std::string> &spare_buffers() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
 // The text a render call writes, collected and handed to the stream in one
 // piece before a hook writes (hooks write to the stream) and at the end.
 // With a tracer it is handed over before each change of origin, so the
@@ -54,9 +86,22 @@ bool holds(const OpCondition &c, const Slot &slot) {
 class Output {
  public:
   explicit Output(std::ostream &out) : out_(out), tracer_(trace::tracer_of(out)) {
-    text_.reserve(1024);
+    std::vector<std::string> &spare = spare_buffers();
+    if (spare.empty()) {
+      text_.reserve(1024);
+    } else {
+      text_.swap(spare.back());
+      spare.pop_back();
+    }
   }
-  ~Output() { flush(); }
+  ~Output() {
+    flush();
+    try {
+      spare_buffers().push_back(std::move(text_));
+    } catch (const std::bad_alloc &) {
+      // the buffer is simply not kept
+    }
+  }
 
   std::string &text() { return text_; }
   void flush() {
