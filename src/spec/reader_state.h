@@ -38,7 +38,13 @@ class ScannerInput {
   }
   // Length of the run of characters from i places ahead that keep accepts;
   // EOF ends it.
-  size_t run_while(bool (*keep)(int), size_t i = 0);
+  template <typename Keep>
+  size_t run_while(Keep keep, size_t i = 0) {
+    size_t n = 0;
+    for (int c = peek(i); c != EOF && keep(c); c = peek(i + ++n)) {
+    }
+    return n;
+  }
   void consume(size_t n) { pos_ += n; }
 
  private:

@@ -44,12 +44,6 @@ int ScannerInput::peek_slow(size_t i) {
   return static_cast<unsigned char>(data_[pos_ + i]);
 }
 
-size_t ScannerInput::run_while(bool (*keep)(int), size_t i) {
-  size_t n = 0;
-  for (int c = peek(i); c != EOF && keep(c); c = peek(i + ++n)) {
-  }
-  return n;
-}
 
 size_t ScannerInput::run_of(int c, size_t i) {
   size_t n = 0;
@@ -447,7 +441,8 @@ bool scan_string(int &token) {
       token = TK_STRING;
       return true;
   }
-  if (size_t n = input.run_while(is_plain_string_char)) {
+  if (size_t n = input.run_while(
+          [](int ch) { return is_plain_string_char(ch); })) {
     plain_string_run(n);
     return false;
   }
