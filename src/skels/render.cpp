@@ -24,44 +24,22 @@ void put(std::ostream &out, const char *text, size_t size) {
 
 void append_blanks(std::string &to, unsigned count) { to.append(count, ' '); }
 
-size_t count_newlines(const char *text, const char *end) {
-  size_t count = 0;
-  for (const void *found;
-       (found = std::memchr(text, '\n', static_cast<size_t>(end - text)));
-       ++count)
-    text = static_cast<const char *>(found) + 1;
-  return count;
-}
-
 // Appends text[0, size) with indent blanks after each newline; after a
-// final newline only when after_last.  The room is made in one step and
-// filled in place.
+// final newline only when after_last.
 void append_indented(std::string &to, const char *text, size_t size,
                      unsigned indent, bool after_last) {
   const char *end = text + size;
-  const size_t newlines = indent ? count_newlines(text, end) : 0;
-  if (newlines == 0) {
-    to.append(text, size);
-    return;
+  while (text < end) {
+    const void *found =
+        indent ? std::memchr(text, '\n', static_cast<size_t>(end - text))
+               : nullptr;
+    const char *newline = static_cast<const char *>(found);
+    if (!newline) break;
+    to.append(text, static_cast<size_t>(newline + 1 - text));
+    text = newline + 1;
+    if (text < end || after_last) append_blanks(to, indent);
   }
-  const bool ends_in_newline = text[size - 1] == '\n';
-  const size_t indented = newlines - (ends_in_newline && !after_last);
-  const size_t start = to.size();
-  to.resize(start + size + indented * indent);
-  char *into = &to[start];
-  for (size_t line = 0; line < newlines; ++line) {
-    const char *newline =
-        static_cast<const char *>(
-            std::memchr(text, '\n', static_cast<size_t>(end - text))) + 1;
-    std::memcpy(into, text, static_cast<size_t>(newline - text));
-    into += newline - text;
-    text = newline;
-    if (text < end || after_last) {
-      std::memset(into, ' ', indent);
-      into += indent;
-    }
-  }
-  std::memcpy(into, text, static_cast<size_t>(end - text));
+  to.append(text, static_cast<size_t>(end - text));
 }
 
 bool holds(const OpCondition &c, const Slot &slot) {
