@@ -138,15 +138,31 @@ std::string escape_trigraphs(const std::string &text) {
 
 std::string escape_quotes(const std::string &text) {
   std::string out;
-  out.reserve(text.size());
-  size_t backslashes = 0;
-  for (char c : text) {
-    if (c == '"' && backslashes % 2 == 0) out += '\\';
-    out += c;
-    backslashes = (c == '\\') ? backslashes + 1 : 0;
+  out.reserve(text.size() + 8);
+  size_t i = 0;
+  for (;;) {
+    const size_t special = text.find_first_of("\\\"", i);
+    if (special == std::string::npos) {
+      out.append(text, i, std::string::npos);
+      return out;
+    }
+    out.append(text, i, special - i);
+    // A run of backslashes, then perhaps the quote it escapes.
+    size_t run_end = text.find_first_not_of('\\', special);
+    if (run_end == std::string::npos) run_end = text.size();
+    const size_t backslashes = run_end - special;
+    out.append(text, special, backslashes);
+    if (run_end == text.size()) {
+      if (backslashes % 2 == 1) out += '\\';
+      return out;
+    }
+    i = run_end;
+    if (text[i] == '"') {
+      if (backslashes % 2 == 0) out += '\\';
+      out += '"';
+      ++i;
+    }
   }
-  if (backslashes % 2 == 1) out += '\\';
-  return out;
 }
 
 // Whether text holds one of the characters a or b (or c).
@@ -172,21 +188,24 @@ std::string escape_unescaped_quotes(const std::string &text) {
 
 std::string double_stray_backslashes(const std::string &text) {
   std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
+  out.reserve(text.size() + 8);
+  size_t i = 0;
+  for (;;) {
+    const size_t backslash = text.find('\\', i);
+    if (backslash == std::string::npos) {
+      out.append(text, i, std::string::npos);
+      return out;
     }
-    const size_t length = escape_at(text, i).length;
+    out.append(text, i, backslash - i);
+    const size_t length = escape_at(text, backslash).length;
     if (length == 0) {
       out += "\\\\";
+      i = backslash + 1;
     } else {
-      out.append(text, i, length);
-      i += length - 1;
+      out.append(text, backslash, length);
+      i = backslash + length;
     }
   }
-  return out;
 }
 
 std::string decode_c_literal(const std::string &body) {

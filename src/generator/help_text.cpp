@@ -112,6 +112,11 @@ bool differs(const OptText &name, const OptText &previous) {
   return name && (!previous || *previous != *name);
 }
 
+std::string help_desc_text(unsigned desc_column, const std::string &description,
+                           const std::optional<std::string> &default_text,
+                           const std::string &values,
+                           const std::string &required_mark);
+
 // Builds the help entries of the options one by one, remembering the last
 // section, group and mode so that each heading is written once.
 class HelpEntryBuilder {
@@ -190,12 +195,11 @@ class HelpEntryBuilder {
     std::string mark = opt.required ? required_text_ : "";
     std::string values =
         opt.accepted_values ? opt.accepted_values->toString(true) : "";
-    std::ostringstream line;
     // The gap is measured on the printed text, before escaping.
-    line << c_literal_body(left) << gap_after(left, column_);
-    generate_help_desc_print(line, column_, opt.description.value_or(""),
-                             default_or_flag(opt), values, mark);
-    return line.str();
+    std::string line = c_literal_body(left) + gap_after(left, column_);
+    line += help_desc_text(column_, opt.description.value_or(""),
+                           default_or_flag(opt), values, mark);
+    return line;
   }
 
   const bool show_hidden_;
@@ -303,11 +307,14 @@ void wrap_cstr(std::string &output, unsigned from_column,
   }
 }
 
-void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
-                              const std::string &description,
-                              const std::optional<std::string> &default_text,
-                              const std::string &values,
-                              const std::string &required_mark) {
+namespace {
+
+// The wrapped description with its values, default and required mark, as
+// generate_help_desc_print writes it.
+std::string help_desc_text(unsigned desc_column, const std::string &description,
+                           const std::optional<std::string> &default_text,
+                           const std::string &values,
+                           const std::string &required_mark) {
   std::string text = description;
   if (default_text || !values.empty()) {
     text += "  (";
@@ -319,7 +326,18 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
     text += ")";
   }
   if (!required_mark.empty()) text += " " + required_mark;
-  stream << wrapped(desc_column, 2, text);
+  return wrapped(desc_column, 2, text);
+}
+
+}  // namespace
+
+void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
+                              const std::string &description,
+                              const std::optional<std::string> &default_text,
+                              const std::string &values,
+                              const std::string &required_mark) {
+  stream << help_desc_text(desc_column, description, default_text, values,
+                           required_mark);
 }
 
 void generate_option_usage_string(const argwright_option &opt,

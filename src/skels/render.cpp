@@ -1,6 +1,9 @@
 #include "skels/render.h"
 
 #include <cstring>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "skels/trace.h"
 
@@ -47,6 +50,13 @@ bool holds(const OpCondition &c, const Slot &slot) {
   return c.negate ? !result : result;
 }
 
+// The buffers of finished render calls, kept for the next ones.  Render
+// calls nest through hooks, so several buffers are in use at a time.
+std::vector<std::string> &spare_buffers() {
+  static std::vector<std::string> spare;
+  return spare;
+}
+
 // The text a render call writes, collected and handed to the stream in one
 // piece before a hook writes (hooks write to the stream) and at the end.
 // With a tracer it is handed over before each change of origin, so the
@@ -54,9 +64,22 @@ bool holds(const OpCondition &c, const Slot &slot) {
 class Output {
  public:
   explicit Output(std::ostream &out) : out_(out), tracer_(trace::tracer_of(out)) {
-    text_.reserve(1024);
+    std::vector<std::string> &spare = spare_buffers();
+    if (spare.empty()) {
+      text_.reserve(1024);
+    } else {
+      text_.swap(spare.back());
+      spare.pop_back();
+    }
   }
-  ~Output() { flush(); }
+  ~Output() {
+    flush();
+    try {
+      spare_buffers().push_back(std::move(text_));
+    } catch (const std::bad_alloc &) {
+      // the buffer is simply not kept
+    }
+  }
 
   std::string &text() { return text_; }
   void flush() {

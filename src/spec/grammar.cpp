@@ -75,6 +75,12 @@ struct Token {
 struct Expected {
   std::vector<std::string> alternatives;
   std::vector<std::string> keywords;
+  // A long list of keywords kept elsewhere, used instead of keywords.
+  const std::vector<std::string> *shared_keywords = nullptr;
+
+  const std::vector<std::string> &keyword_list() const {
+    return shared_keywords != nullptr ? *shared_keywords : keywords;
+  }
 };
 
 const char *const kString = "a string in double quotes";
@@ -112,6 +118,8 @@ class Parser {
   std::optional<std::string> missing_quote_note() const;
   void may_continue(std::vector<std::string> alternatives,
                     std::vector<std::string> keywords = {});
+  void may_continue(std::vector<std::string> alternatives,
+                    const std::vector<std::string> *shared_keywords);
 
   void statement();
   void define_once(int &given, int (*define)(const std::string &),
@@ -169,7 +177,10 @@ Token Parser::take() {
   return std::move(lookahead_);
 }
 
-Token Parser::expect(int code) { return expect(code, expected_token(code)); }
+Token Parser::expect(int code) {
+  if (peek() != code) syntax_error(expected_token(code));
+  return take();
+}
 
 Token Parser::expect(int code, Expected expected) {
   if (peek() != code) syntax_error(expected);
@@ -187,7 +198,7 @@ std::vector<std::string> Parser::syntax_notes(const Expected &expected) const {
   std::vector<std::string> notes = {
       "expected " + join_list(expected.alternatives, "or")};
   if (auto meant =
-          keyword_suggestion(scanner_word_at_token(), expected.keywords))
+          keyword_suggestion(scanner_word_at_token(), expected.keyword_list()))
     notes.push_back(*meant);
   if (auto quote = missing_quote_note()) notes.push_back(*quote);
   return notes;
@@ -215,6 +226,11 @@ void Parser::may_continue(std::vector<std::string> alternatives,
   continuation_ = {std::move(alternatives), std::move(keywords)};
 }
 
+void Parser::may_continue(std::vector<std::string> alternatives,
+                          const std::vector<std::string> *shared_keywords) {
+  continuation_ = {std::move(alternatives), {}, shared_keywords};
+}
+
 int Parser::run() {
   try {
     while (peek() != TK_END) statement();
@@ -225,7 +241,7 @@ int Parser::run() {
 }
 
 void Parser::statement() {
-  Expected expected = continuation_;
+  Expected expected = std::move(continuation_);
   continuation_ = Expected();
   switch (peek()) {
     case TK_PACKAGE:
@@ -346,9 +362,9 @@ void Parser::option() {
     after_values = code == TK_VALUES;
   // values="a" "b": the comma is the likeliest thing missing
   if (after_values)
-    may_continue({"','", "an option property"}, option_property_keywords());
+    may_continue({"','", "an option property"}, &option_property_keywords());
   else
-    may_continue({"an option property"}, option_property_keywords());
+    may_continue({"an option property"}, &option_property_keywords());
   finish_option(std::move(opt), kw, name, letter, std::move(description));
 }
 

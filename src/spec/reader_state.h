@@ -20,16 +20,35 @@ class ScannerInput {
   explicit ScannerInput(FILE *in);
 
   // The character i places ahead, or EOF.
-  int peek(size_t i);
+  int peek(size_t i) {
+    if (pos_ + i < data_.size())
+      return static_cast<unsigned char>(data_[pos_ + i]);
+    return peek_slow(i);
+  }
   // Length of the run of characters c starting i places ahead.
   size_t run_of(int c, size_t i = 0);
   // Characters from i places ahead up to the next line break or the end.
   size_t rest_of_line(size_t i);
   // The next n characters (all previously peeked).
   std::string text(size_t n) const { return data_.substr(pos_, n); }
+  // Replaces out with the next n characters (all previously peeked),
+  // reusing its storage.
+  void copy_text(size_t n, std::string &out) const {
+    out.assign(data_, pos_, n);
+  }
+  // Length of the run of characters from i places ahead that keep accepts;
+  // EOF ends it.
+  template <typename Keep>
+  size_t run_while(Keep keep, size_t i = 0) {
+    size_t n = 0;
+    for (int c = peek(i); c != EOF && keep(c); c = peek(i + ++n)) {
+    }
+    return n;
+  }
   void consume(size_t n) { pos_ += n; }
 
  private:
+  int peek_slow(size_t i);
   bool fill();
   bool read_char();
   bool read_block();

@@ -38,11 +38,12 @@ ScannerInput::ScannerInput(FILE *in)
   data_.reserve(kInitialBufferSize);
 }
 
-int ScannerInput::peek(size_t i) {
+int ScannerInput::peek_slow(size_t i) {
   while (pos_ + i >= data_.size())
     if (!fill()) return EOF;
   return static_cast<unsigned char>(data_[pos_ + i]);
 }
+
 
 size_t ScannerInput::run_of(int c, size_t i) {
   size_t n = 0;
@@ -116,6 +117,7 @@ struct Keyword {
   const char *text;
   int token;
   int argtype;
+  size_t length() const { return std::char_traits<char>::length(text); }
 };
 
 const Keyword kKeywords[] = {
@@ -185,14 +187,15 @@ void enter(ScanMode m) {
   }
 }
 
-void set_yytext(std::string text) {
-  match = std::move(text);
+void set_yytext(const char *text) {
+  match.assign(text);
   yytext = &match[0];
 }
 
 // Makes the next n characters the current match and consumes them.
 void accept(size_t n) {
-  set_yytext(input.text(n));
+  input.copy_text(n, match);
+  yytext = &match[0];
   input.consume(n);
 }
 
@@ -209,12 +212,15 @@ bool starts_with(const char *word) {
   return true;
 }
 
-// The longest keyword at the current position, or null.
-const Keyword *longest_keyword() {
+// The longest keyword at the current position, whose first character is
+// first, or null.  Every keyword starts with a lowercase letter.
+const Keyword *longest_keyword(int first) {
+  if (first < 'a' || first > 'z') return nullptr;
   const Keyword *best = nullptr;
   size_t best_len = 0;
   for (const Keyword &k : kKeywords) {
-    size_t len = std::strlen(k.text);
+    if (static_cast<unsigned char>(k.text[0]) != first) continue;
+    size_t len = k.length();
     if (len > best_len && starts_with(k.text)) {
       best = &k;
       best_len = len;
@@ -240,7 +246,7 @@ void glue_to_word(bool continues) {
 }
 
 int keyword_token(const Keyword &k) {
-  accept(std::strlen(k.text));
+  accept(k.length());
   updateTokenInfo(-1);
   if (k.token == TK_ARGTYPE) yylval.argtype = k.argtype;
   if (k.token == TK_OPTION || k.token == TK_GROUPOPTION ||
@@ -252,7 +258,8 @@ int keyword_token(const Keyword &k) {
 // The line break and the whole next line are matched so that the line can
 // be copied into linebuf; only the break itself is consumed.
 void line_break() {
-  set_yytext(input.text(1 + input.rest_of_line(1)));
+  input.copy_text(1 + input.rest_of_line(1), match);
+  yytext = &match[0];
   update_count_line(nullptr);
   accept(1);
 }
@@ -269,7 +276,7 @@ bool scan_main(int &token) {
     token = TK_END;
     return true;
   }
-  if (const Keyword *k = longest_keyword()) {
+  if (const Keyword *k = longest_keyword(c)) {
     token = keyword_token(*k);
     glue_to_word(continues_word);
     return true;
@@ -374,10 +381,22 @@ bool scan_bounds(int &token) {
   return true;
 }
 
-void append_to_string(size_t n, const std::string &contents, int columns) {
+void append_to_string(size_t n, const char *contents, int columns) {
   accept(n);
   strbuf += contents;
   updateTokenInfo(columns);
+}
+
+// Characters a string keeps as they are, one column each.
+bool is_plain_string_char(int c) {
+  return c != '\\' && c != '\n' && c != '"' && c != '\0';
+}
+
+// A run of plain characters inside a string, taken at once.
+void plain_string_run(size_t n) {
+  accept(n);
+  strbuf += match;
+  updateTokenInfo(static_cast<int>(n));
 }
 
 // A backslash inside a string: one of the escape sequences, or itself.
@@ -422,7 +441,14 @@ bool scan_string(int &token) {
       token = TK_STRING;
       return true;
   }
-  append_to_string(1, std::string(1, static_cast<char>(c)), 1);
+  if (size_t n = input.run_while(
+          [](int ch) { return is_plain_string_char(ch); })) {
+    plain_string_run(n);
+    return false;
+  }
+  accept(1);  // a NUL character, kept too
+  strbuf += '\0';
+  updateTokenInfo(1);
   return false;
 }
 

@@ -13,6 +13,11 @@ TEST(CText, LiteralBodies) {
       {"kept \\\" escape", "kept \\\" escape"},
       {"even \\\\\" quote", "even \\\\\\\" quote"},
       {"tail \\", "tail \\\\"},
+      // Quotes and backslash runs next to each other and at the ends.
+      {"\"\"", "\\\"\\\""},
+      {"odd \\\\\\\" run", "odd \\\\\\\" run"},
+      {"a\\\\\\\\ b\"", "a\\\\\\\\ b\\\""},
+      {"three \\\\\\", "three \\\\\\\\"},
       {"esc \\n stays", "esc \\n stays"},
       // The inputs are written with \? so this file holds no trigraph.
       {"what?\?!", "what?\\?!"},
