@@ -177,23 +177,37 @@ PendingOutputFile::PendingOutputFile(const std::string &path)
       temporary_(path + "." + std::to_string(getpid()) + ".tmp") {}
 
 PendingOutputFile::~PendingOutputFile() {
-  stream_.reset();
+  close();
   if (!committed_) std::remove(temporary_.c_str());
 }
 
 std::ostream *PendingOutputFile::open() {
-  stream_ = std::make_unique<std::ofstream>(temporary_,
-                                            std::ios::out | std::ios::trunc);
-  if (stream_->is_open()) return stream_.get();
+  file_ = std::fopen(temporary_.c_str(), "w");
+  if (!file_) {
+    std::fprintf(stderr, "Error creating %s\n", path_.c_str());
+    return nullptr;
+  }
+  // The text buffer writes in large pieces; a second buffer would only
+  // copy them again.
+  std::setvbuf(file_, nullptr, _IONBF, 0);
+  buffer_ = std::make_unique<skels::FileTextBuffer>(file_);
+  stream_ = std::make_unique<std::ostream>(buffer_.get());
+  return stream_.get();
+}
+
+bool PendingOutputFile::close() {
+  if (!file_) return false;
+  bool written = stream_->flush().good() && buffer_->drain_all();
   stream_.reset();
-  std::fprintf(stderr, "Error creating %s\n", path_.c_str());
-  return nullptr;
+  buffer_.reset();
+  written = std::fclose(file_) == 0 && written;
+  file_ = nullptr;
+  return written;
 }
 
 bool PendingOutputFile::commit() {
-  if (!stream_) return false;
-  stream_->close();
-  if (stream_->fail()) {
+  if (!file_) return false;
+  if (!close()) {
     std::fprintf(stderr, "Error writing %s\n", path_.c_str());
     return false;
   }

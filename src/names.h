@@ -2,11 +2,13 @@
 #ifndef ARGWRIGHT_NAMES_H
 #define ARGWRIGHT_NAMES_H
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "model.h"
+#include "skels/text_buffer.h"
 
 std::string canonize_names(const std::string &name);  // - . /  -> _
 std::string canonize_name(const std::string &name);   // - . / blank -> _
@@ -55,9 +57,14 @@ class PendingOutputFile {
   bool commit();
 
  private:
+  // Flushes and closes the temporary file; false when writing failed.
+  bool close();
+
   std::string path_;
   std::string temporary_;
-  std::unique_ptr<std::ofstream> stream_;
+  std::FILE *file_ = nullptr;
+  std::unique_ptr<skels::FileTextBuffer> buffer_;
+  std::unique_ptr<std::ostream> stream_;
   bool committed_ = false;
 };
 

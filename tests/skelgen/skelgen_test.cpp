@@ -286,7 +286,8 @@ std::string render(const FragmentClass &fc, const BuiltProgram &p,
   std::vector<OpCondition> conditions;
   for (const ProgramCondition &c : p.conditions)
     conditions.push_back(
-        {c.member, c.negate, c.compare ? c.literal.c_str() : nullptr});
+        {c.member, c.negate, c.compare ? c.literal.c_str() : nullptr,
+         static_cast<unsigned>(c.compare ? c.literal.size() : 0)});
   std::vector<const char *> sources;
   for (const std::string &s : p.sources) sources.push_back(s.c_str());
   Program program{p.literals.c_str(),

@@ -157,9 +157,7 @@ class ProgramBuilder {
     for (const Node &n : nodes) {
       switch (n.kind) {
         case Node::LITERAL:
-          op(Op::LITERAL, static_cast<unsigned>(p_.literals.size()),
-             static_cast<unsigned>(n.text.size()), source, n.line);
-          p_.literals += n.text;
+          literal(n.text, source, n.line);
           break;
         case Node::SLOT: {
           unsigned m = member_index(n.text);
@@ -184,6 +182,22 @@ class ProgramBuilder {
           break;
         }
       }
+    }
+  }
+
+  // A literal run becomes one op per line, so the renderer knows where the
+  // newlines are: LINE for a line with its newline, LITERAL for text
+  // without one.
+  void literal(const std::string &text, unsigned source, int line) {
+    size_t begin = 0;
+    while (begin < text.size()) {
+      size_t newline = text.find('\n', begin);
+      size_t end = newline == std::string::npos ? text.size() : newline + 1;
+      op(newline == std::string::npos ? Op::LITERAL : Op::LINE,
+         static_cast<unsigned>(p_.literals.size()),
+         static_cast<unsigned>(end - begin), source, line++);
+      p_.literals.append(text, begin, end - begin);
+      begin = end;
     }
   }
 
@@ -214,6 +228,7 @@ class ProgramBuilder {
 const char *code_name(Op::Code code) {
   switch (code) {
     case Op::LITERAL: return "LITERAL";
+    case Op::LINE: return "LINE";
     case Op::TEXT: return "TEXT";
     case Op::HOOK: return "HOOK";
     case Op::JUMP_UNLESS: return "JUMP_UNLESS";
@@ -244,6 +259,7 @@ std::string write_program(const FragmentClass &fc) {
     conditions.push_back("{" + std::to_string(c.member) + ", " +
                          (c.negate ? "true" : "false") + ", " +
                          (c.compare ? cpp_literal(c.literal, "") : "nullptr") +
+                         ", " + std::to_string(c.compare ? c.literal.size() : 0) +
                          "}");
   for (const std::string &name : p.sources)
     sources.push_back(cpp_literal(name, ""));

@@ -13,7 +13,8 @@ constexpr unsigned max_section_depth = 7;
 
 struct Op {
   enum Code : unsigned char {
-    LITERAL,      // a: offset into the literals, b: length
+    LITERAL,      // a: offset into the literals, b: length; no newline
+    LINE,         // the same, ending in its only newline
     TEXT,         // a: member, b: extra column (the text slot's)
     HOOK,         // a: member, b: extra column; its text, else its hook
     JUMP_UNLESS,  // a: condition, b: the op to go on with when it fails
@@ -32,6 +33,7 @@ struct OpCondition {
   unsigned member;
   bool negate;
   const char *literal;  // compared with the text; nullptr: flag or non-empty
+  unsigned literal_size;
 };
 
 struct Program {

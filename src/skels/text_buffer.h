@@ -1,0 +1,106 @@
+// The buffer generated text is written into: a stream buffer with a large
+// put area that the renderer fills directly, a piece at a time, without a
+// stream call per piece.  Streams writing to it (hooks use operator<<) and
+// the renderer's direct appends share the one put area, so their order is
+// kept.  A full put area is handed to drain(); the kinds of buffer differ
+// only in where drain() sends the text.
+#ifndef ARGWRIGHT_SKELS_TEXT_BUFFER_H
+#define ARGWRIGHT_SKELS_TEXT_BUFFER_H
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace skels {
+
+class TextBuffer : public std::streambuf {
+ public:
+  explicit TextBuffer(size_t capacity);
+  ~TextBuffer() override;
+  TextBuffer(const TextBuffer &) = delete;
+  TextBuffer &operator=(const TextBuffer &) = delete;
+
+  // The text buffer that out writes into, or null when out writes into a
+  // buffer of another kind (a string stream, the tracer).
+  static TextBuffer *of(std::ostream &out);
+
+  void append(const char *text, size_t size) {
+    if (size <= room()) {
+      std::memcpy(pptr(), text, size);
+      advance(size);
+    } else {
+      append_large(text, size);
+    }
+  }
+  void append(const std::string &text) { append(text.data(), text.size()); }
+  void blanks(size_t count) {
+    if (!count) return;
+    if (count <= room()) {
+      std::memset(pptr(), ' ', count);
+      advance(count);
+    } else {
+      blanks_large(count);
+    }
+  }
+  // Appends text with indent blanks after each newline; after a final
+  // newline only when after_last.
+  void append_indented(const char *text, size_t size, size_t indent,
+                       bool after_last);
+
+  // Hands the text held so far to drain(); false once a drain failed.
+  bool drain_all();
+  bool failed() const { return failed_; }
+
+ protected:
+  // Sends text[0, size) on; false when it could not.
+  virtual bool drain(const char *text, size_t size) = 0;
+
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char *text, std::streamsize size) override;
+  int sync() override;
+
+ private:
+  size_t room() const { return static_cast<size_t>(epptr() - pptr()); }
+  // Never more than the put area, which is far below INT_MAX.
+  void advance(size_t size) { pbump(static_cast<int>(size)); }
+  void append_large(const char *text, size_t size);
+  void blanks_large(size_t count);
+
+  std::unique_ptr<char[]> storage_;
+  bool failed_ = false;
+  TextBuffer *outer_;  // the buffer registered before this one
+};
+
+// A text buffer writing into an open file.  The file is not closed here.
+class FileTextBuffer : public TextBuffer {
+ public:
+  explicit FileTextBuffer(std::FILE *file);
+  ~FileTextBuffer() override;
+
+ protected:
+  bool drain(const char *text, size_t size) override;
+
+ private:
+  std::FILE *file_;
+};
+
+// A text buffer handing its text on to another stream buffer.
+class ForwardingTextBuffer : public TextBuffer {
+ public:
+  explicit ForwardingTextBuffer(std::streambuf *target);
+  ~ForwardingTextBuffer() override;
+
+ protected:
+  bool drain(const char *text, size_t size) override;
+
+ private:
+  std::streambuf *target_;
+};
+
+}  // namespace skels
+
+#endif
