@@ -95,8 +95,13 @@ time_us() {
 generate() { (cd "$work/gen" && "$tool" --input bench.awr); }
 copy_outputs() { cp "$work/gen/cmdline.h" "$work/gen/cmdline.c" "$work/copy/"; }
 
-printf '%8s %10s %10s %10s %10s %7s %10s %8s\n' options spec_B output_B \
-  gen_ms copy_ms ratio peak_kB peak/out
+floor=n/a
+if [ -n "$timer" ]; then
+  $timer -v "$tool" --version > /dev/null 2> "$work/rusage"
+  floor=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/rusage")
+fi
+printf '%8s %10s %10s %10s %10s %7s %10s %8s %8s\n' options spec_B output_B \
+  gen_ms copy_ms ratio peak_kB peak/out added
 for count in "$@"; do
   rm -rf "$work/gen" "$work/copy"
   mkdir "$work/gen" "$work/copy"
@@ -120,10 +125,14 @@ for count in "$@"; do
     peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/rusage")
   fi
   awk -v n="$count" -v spec="$(wc -c < "$work/gen/bench.awr")" -v out="$out" \
-      -v gen="$gen" -v copy="$copy" -v peak="$peak" 'BEGIN {
+      -v gen="$gen" -v copy="$copy" -v peak="$peak" -v floor="$floor" 'BEGIN {
     per = peak == "n/a" ? "n/a" : sprintf("%.2f", peak * 1024 / out)
-    printf "%8d %10d %10d %10.1f %10.1f %7.1f %10s %8s\n", n, spec, out,
-           gen / 1000, copy / 1000, (copy > 0 ? gen / copy : 0), peak, per
+    added = (peak == "n/a" || floor == "n/a") ? "n/a" : \
+            sprintf("%.2f", (peak - floor) * 1024 / out)
+    printf "%8d %10d %10d %10.1f %10.1f %7.1f %10s %8s %8s\n", n, spec, out,
+           gen / 1000, copy / 1000, (copy > 0 ? gen / copy : 0), peak, per,
+           added
   }'
 done
 echo "medians of $runs runs each; ratio = generation / copy of the output files"
+echo "resident set of '$(basename "$tool") --version': $floor kB"
