@@ -85,11 +85,11 @@ void render(const Program &program, const Slot *slots, HookCall call_hook,
     switch (op.code) {
       case Op::LITERAL:
         out.origin(program, op);
-        out.text().append(program.literals + op.a, op.b);
+        out.text().append_padded(program.literals + op.a, op.b);
         break;
       case Op::LINE:
         out.origin(program, op);
-        out.text().append(program.literals + op.a, op.b);
+        out.text().append_padded(program.literals + op.a, op.b);
         out.text().blanks(indents[depth]);
         break;
       case Op::TEXT: {

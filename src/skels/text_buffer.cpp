@@ -14,6 +14,10 @@ TextBuffer *innermost = nullptr;
 
 }  // namespace
 
+const char TextBuffer::blank_block[32] = {
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
 TextBuffer::TextBuffer(size_t capacity)
     : storage_(new char[capacity]), outer_(innermost) {
   setp(storage_.get(), storage_.get() + capacity);

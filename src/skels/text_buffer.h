@@ -37,9 +37,23 @@ class TextBuffer : public std::streambuf {
     }
   }
   void append(const std::string &text) { append(text.data(), text.size()); }
+  // The same for text that may be read up to block_size bytes past its
+  // end: copied in whole blocks, which the compiler writes as a few moves
+  // instead of a call.
+  static constexpr size_t block_size = 16;
+  void append_padded(const char *text, size_t size) {
+    if (size + block_size > room()) return append(text, size);
+    char *to = pptr();
+    for (size_t done = 0; done < size; done += block_size)
+      std::memcpy(to + done, text + done, block_size);
+    advance(size);
+  }
   void blanks(size_t count) {
     if (!count) return;
-    if (count <= room()) {
+    if (count <= sizeof blank_block && sizeof blank_block <= room()) {
+      std::memcpy(pptr(), blank_block, sizeof blank_block);
+      advance(count);
+    } else if (count <= room()) {
       std::memset(pptr(), ' ', count);
       advance(count);
     } else {
@@ -69,6 +83,8 @@ class TextBuffer : public std::streambuf {
   void advance(size_t size) { pbump(static_cast<int>(size)); }
   void append_large(const char *text, size_t size);
   void blanks_large(size_t count);
+
+  static const char blank_block[32];
 
   std::unique_ptr<char[]> storage_;
   bool failed_ = false;

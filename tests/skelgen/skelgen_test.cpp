@@ -290,7 +290,10 @@ std::string render(const FragmentClass &fc, const BuiltProgram &p,
          static_cast<unsigned>(c.compare ? c.literal.size() : 0)});
   std::vector<const char *> sources;
   for (const std::string &s : p.sources) sources.push_back(s.c_str());
-  Program program{p.literals.c_str(),
+  // The renderer may read literal_padding bytes past the last literal.
+  std::string literals =
+      p.literals + std::string(skels::codegen::literal_padding, '\0');
+  Program program{literals.c_str(),
                   p.ops.data(),
                   static_cast<unsigned>(p.ops.size()),
                   conditions.data(),

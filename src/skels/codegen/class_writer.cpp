@@ -247,6 +247,12 @@ std::string table(const std::string &type, const std::string &name,
   return text + "};\n\n";
 }
 
+// The literals with literal_padding readable bytes after them (the last
+// is the terminating null character).
+std::string padded(const std::string &literals) {
+  return literals + std::string(literal_padding - 1, '\0');
+}
+
 std::string write_program(const FragmentClass &fc) {
   BuiltProgram p = build_program(fc);
   std::vector<std::string> ops, conditions, sources;
@@ -267,7 +273,7 @@ std::string write_program(const FragmentClass &fc) {
   std::ostringstream out;
   out << "namespace {\n\n"
       << "const char " << prefix << "literals[] =\n    "
-      << cpp_literal(p.literals, "    ") << ";\n\n"
+      << cpp_literal(padded(p.literals), "    ") << ";\n\n"
       << table("skels::codegen::Op", prefix + "ops", ops)
       << table("skels::codegen::OpCondition", prefix + "conditions", conditions)
       << table("char *const", prefix + "sources", sources)

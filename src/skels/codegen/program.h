@@ -36,8 +36,12 @@ struct OpCondition {
   unsigned literal_size;
 };
 
+// Bytes after the last literal that may be read, so that the renderer can
+// copy literals in whole blocks of this size.
+constexpr unsigned literal_padding = 16;
+
 struct Program {
-  const char *literals;
+  const char *literals;  // followed by literal_padding readable bytes
   const Op *ops;
   unsigned op_count;
   const OpCondition *conditions;
