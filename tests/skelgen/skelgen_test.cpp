@@ -455,9 +455,15 @@ TEST(ClassWriter, HeaderDeclaresTheMembersInOrder) {
       << slots.text;
   // Texts that C++ would read differently are escaped in the literals.
   std::vector<TemplateFile> odd = files({{"odd", "a\"b\\c?\?=\td\001\n"}});
-  EXPECT_NE(write_class(build_classes(odd).at(0), "x").source.find(
-                "\"a\\\"b\\\\c\\?\\?=\\td\\001\\n\";"),
-            std::string::npos);
+  const std::string source = write_class(build_classes(odd).at(0), "x").source;
+  EXPECT_NE(source.find("\"a\\\"b\\\\c\\?\\?=\\td\\001\\n\"\n"),
+            std::string::npos)
+      << source;
+  // The renderer may read a block of bytes past the last literal.
+  std::string padding;
+  for (unsigned i = 1; i < skels::codegen::literal_padding; ++i)
+    padding += "\\000";
+  EXPECT_NE(source.find("\"" + padding + "\";"), std::string::npos) << source;
 }
 
 }  // namespace
