@@ -1,7 +1,9 @@
 // Groups, modes, required options and dependencies: the counter fields, the
 // group reset functions and the checks the generated parser runs after its
 // parsing loop.
-#include <sstream>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "generator/creator.h"
 #include "generator/fragment_writer.h"
@@ -19,16 +21,29 @@ namespace {
 using fragment_writer::write_line;
 
 // How an option is named in run-time messages: '--long' ('-s').
-std::string option_descr(const argwright_option &opt) {
-  std::string descr = "'--" + *opt.long_name + "'";
+void assign_option_descr(std::string &to, const argwright_option &opt) {
+  to.assign("'--").append(*opt.long_name).append(1, '\'');
   if (opt.short_name)
-    descr += std::string(" ('-") + static_cast<char>(opt.short_name) + "')";
-  return descr;
+    to.append(" ('-").append(1, static_cast<char>(opt.short_name)).append("')");
 }
 
-std::string mode_condition(const argwright_option &opt) {
-  if (!opt.mode_name) return "";
-  return "args_info->" + canonize_name(*opt.mode_name) + "_mode_counter && ";
+void assign_mode_condition(std::string &to, const argwright_option &opt) {
+  if (!opt.mode_name) {
+    to.clear();
+    return;
+  }
+  to = "args_info->";
+  field_helpers::append_canonized(to, *opt.mode_name);
+  to += "_mode_counter && ";
+}
+
+// The options of each group, in declaration order.
+std::map<std::string_view, std::vector<const argwright_option *>>
+options_by_group(const OptionList &options) {
+  std::map<std::string_view, std::vector<const argwright_option *>> members;
+  for (const auto &opt : options)
+    if (opt->group_name) members[*opt->group_name].push_back(opt.get());
+  return members;
 }
 
 template <typename Table>
@@ -37,7 +52,7 @@ void generate_counters(const Table &table, const std::string &kind,
   group_counter_gen_class counter;
   counter.counter_kind = kind;
   for (const auto &entry : table) {
-    counter.counter_var = canonize_name(entry.first);
+    field_helpers::assign_canonized(counter.counter_var, entry.first);
     write_line(counter, &group_counter_gen_class::generate_group_counter,
                stream, indent);
   }
@@ -49,7 +64,7 @@ void generate_counter_init_lines(const Table &table, const std::string &kind,
   counter_init_gen_class reset;
   reset.kind = kind;
   for (const auto &entry : table) {
-    reset.counter_name = canonize_name(entry.first);
+    field_helpers::assign_canonized(reset.counter_name, entry.first);
     stream << std::string(indent, ' ');
     reset.generate_counter_init(stream, 0);
   }
@@ -61,7 +76,7 @@ void write_group_check(group_option_gen_class &check,
                        const std::string &group_name, std::ostream &stream,
                        unsigned indent) {
   check.group_title = group_name;
-  check.group_var_name = canonize_name(group_name);
+  field_helpers::assign_canonized(check.group_var_name, group_name);
   check.generate_group_option(stream, indent);
   stream << "\n";
 }
@@ -96,27 +111,32 @@ void CmdlineParserCreator::generate_counter_init(std::ostream &stream,
 
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
                                                  unsigned indent) {
+  const auto members = options_by_group(model_.options);
+  fragment_writer::TextSink body;
+  fragment_writer::ReleaseWriter release;
+  fragment_writer::ClearGivenWriter clear;
+  reset_group_gen_class reset;
+  reset.args_info = c_source_gen_class::args_info;
   for (const auto &group : model_.groups) {
+    auto found = members.find(group.first);
+    if (found == members.end()) continue;
     // Only single-occurrence options call the reset; a group of multiple
     // options alone gets no function, which would be unused.
     bool called = false;
-    std::ostringstream body;
-    for (const auto &opt : model_.options) {
-      if (opt->group_name != group.first) continue;
+    body.text().clear();
+    for (const argwright_option *opt : found->second) {
       called = called || !opt->multiple;
       // The arrays of a multiple option are released for as many elements
       // as its counter says, so the counter is cleared after them.
-      free_option(*opt, body, indent);
-      fragment_writer::write_clear_given(*opt, body, 0);
+      release.write(*opt, body.stream(), indent);
+      clear.write(*opt, body.stream(), 0);
     }
-    std::string text = body.str();
     if (!called) continue;
     // The template puts the group counter reset on the line after the body.
+    std::string &text = body.text();
     if (text.back() == '\n') text.pop_back();
-    reset_group_gen_class reset;
-    reset.args_info = c_source_gen_class::args_info;
-    reset.group_var_name = canonize_name(group.first);
-    reset.body = text;
+    field_helpers::assign_canonized(reset.group_var_name, group.first);
+    reset.body.swap(text);
     reset.generate_reset_group(stream, 0);
   }
 }
@@ -139,8 +159,8 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   check.program_name_expr = "prog_name";
   for (const auto &opt : model_.options) {
     if (!opt->required && !opt->multiple) continue;
-    check.mode_condition = mode_condition(*opt);
-    check.option_descr = option_descr(*opt);
+    assign_mode_condition(check.mode_condition, *opt);
+    assign_option_descr(check.option_descr, *opt);
     check.option_var_name = *opt->arg_var;
     if (opt->required) {
       check.checkrange = false;
@@ -167,10 +187,10 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
   check.program_name_expr = "prog_name";
   for (const auto &opt : model_.options) {
     if (!opt->depends_on) continue;
-    check.option_descr = option_descr(*opt);
+    assign_option_descr(check.option_descr, *opt);
     check.option_var_name = *opt->arg_var;
     check.dep_option = *opt->depends_on;
-    check.dep_option_var = canonize_name(*opt->depends_on);
+    field_helpers::assign_canonized(check.dep_option_var, *opt->depends_on);
     write_line(check, &dependant_option_gen_class::generate_dependant_option,
                stream, indent);
   }
