@@ -81,13 +81,6 @@ void write_group_check(group_option_gen_class &check,
   stream << "\n";
 }
 
-// "a, b, " : each item followed by a comma and a blank.
-std::string list_with_commas(const std::vector<std::string> &items) {
-  std::string result;
-  for (const std::string &item : items) result += item + ", ";
-  return result;
-}
-
 }  // namespace
 
 void CmdlineParserCreator::generate_group_counters(std::ostream &stream,
@@ -201,31 +194,34 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   if (model_.modes.size() < 2) return;
   stream << "\n" << std::string(indent, ' ');
 
+  // Each mode's lists are joined once, for all the pairs it is part of.
   struct ModeLists {
-    std::vector<std::string> given;
-    std::vector<std::string> names;
+    std::string name;
+    std::string given;  // "(int) args_info->a_given, ..."
+    std::string names;  // "\"--a\", ..."
   };
-  std::vector<std::pair<std::string, ModeLists>> modes;
+  std::vector<ModeLists> modes;
   for (const auto &entry : getModeOptionMap()) {
     ModeLists lists;
+    lists.name = canonize_name(entry.first);
     for (const auto &option : entry.second) {
       // The counters are unsigned; the cast keeps the int array
       // initialiser free of narrowing when the file is compiled as C++.
-      lists.given.push_back("(int) " + option.first);
-      lists.names.push_back(option.second);
+      lists.given.append("(int) ").append(option.first).append(", ");
+      lists.names.append(option.second).append(", ");
     }
-    modes.emplace_back(canonize_name(entry.first), lists);
+    modes.push_back(std::move(lists));
   }
 
   check_modes_gen_class check;
   for (size_t i = 0; i < modes.size(); ++i) {
     for (size_t j = i + 1; j < modes.size(); ++j) {
-      check.mode1_name = modes[i].first;
-      check.mode1_given_fields = list_with_commas(modes[i].second.given);
-      check.mode1_options = list_with_commas(modes[i].second.names);
-      check.mode2_name = modes[j].first;
-      check.mode2_given_fields = list_with_commas(modes[j].second.given);
-      check.mode2_options = list_with_commas(modes[j].second.names);
+      check.mode1_name = modes[i].name;
+      check.mode1_given_fields = modes[i].given;
+      check.mode1_options = modes[i].names;
+      check.mode2_name = modes[j].name;
+      check.mode2_given_fields = modes[j].given;
+      check.mode2_options = modes[j].names;
       check.generate_check_modes(stream, indent);
     }
   }

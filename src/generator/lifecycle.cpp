@@ -116,9 +116,9 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
   const bool details = c_source_gen_class::has_details;
   const bool hidden = details || c_source_gen_class::has_hidden;
   // The help pointers point into the most complete help array.
-  const std::string array =
+  const std::string array_element =
       c_source_gen_class::args_info +
-      (details ? "_detailed_help" : hidden ? "_full_help" : "_help");
+      (details ? "_detailed_help[" : hidden ? "_full_help[" : "_help[");
   const std::vector<HelpEntry> &entries = help_entries(hidden, details);
   // The entries of each option follow those of the options before it.
   size_t entry = 0;
@@ -135,7 +135,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
     if (line < 0) {
       init.help_strings = "\"\"";
     } else {
-      init.help_strings.assign(array).append(1, '[');
+      init.help_strings = array_element;
       field_helpers::append_number(init.help_strings, line);
       init.help_strings += ']';
     }
