@@ -1,7 +1,9 @@
 // Groups, modes, required options and dependencies: the counter fields, the
 // group reset functions and the checks the generated parser runs after its
 // parsing loop.
-#include <sstream>
+#include <map>
+#include <string_view>
+#include <vector>
 
 #include "generator/creator.h"
 #include "generator/fragment_writer.h"
@@ -19,16 +21,29 @@ namespace {
 using fragment_writer::write_line;
 
 // How an option is named in run-time messages: '--long' ('-s').
-std::string option_descr(const argwright_option &opt) {
-  std::string descr = "'--" + *opt.long_name + "'";
+void assign_option_descr(std::string &to, const argwright_option &opt) {
+  to.assign("'--").append(*opt.long_name).append(1, '\'');
   if (opt.short_name)
-    descr += std::string(" ('-") + static_cast<char>(opt.short_name) + "')";
-  return descr;
+    to.append(" ('-").append(1, static_cast<char>(opt.short_name)).append("')");
 }
 
-std::string mode_condition(const argwright_option &opt) {
-  if (!opt.mode_name) return "";
-  return "args_info->" + canonize_name(*opt.mode_name) + "_mode_counter && ";
+void assign_mode_condition(std::string &to, const argwright_option &opt) {
+  if (!opt.mode_name) {
+    to.clear();
+    return;
+  }
+  to = "args_info->";
+  field_helpers::append_canonized(to, *opt.mode_name);
+  to += "_mode_counter && ";
+}
+
+// The options of each group, in declaration order.
+std::map<std::string_view, std::vector<const argwright_option *>>
+options_by_group(const OptionList &options) {
+  std::map<std::string_view, std::vector<const argwright_option *>> members;
+  for (const auto &opt : options)
+    if (opt->group_name) members[*opt->group_name].push_back(opt.get());
+  return members;
 }
 
 template <typename Table>
@@ -37,7 +52,7 @@ void generate_counters(const Table &table, const std::string &kind,
   group_counter_gen_class counter;
   counter.counter_kind = kind;
   for (const auto &entry : table) {
-    counter.counter_var = canonize_name(entry.first);
+    field_helpers::assign_canonized(counter.counter_var, entry.first);
     write_line(counter, &group_counter_gen_class::generate_group_counter,
                stream, indent);
   }
@@ -49,7 +64,7 @@ void generate_counter_init_lines(const Table &table, const std::string &kind,
   counter_init_gen_class reset;
   reset.kind = kind;
   for (const auto &entry : table) {
-    reset.counter_name = canonize_name(entry.first);
+    field_helpers::assign_canonized(reset.counter_name, entry.first);
     stream << std::string(indent, ' ');
     reset.generate_counter_init(stream, 0);
   }
@@ -61,16 +76,9 @@ void write_group_check(group_option_gen_class &check,
                        const std::string &group_name, std::ostream &stream,
                        unsigned indent) {
   check.group_title = group_name;
-  check.group_var_name = canonize_name(group_name);
+  field_helpers::assign_canonized(check.group_var_name, group_name);
   check.generate_group_option(stream, indent);
   stream << "\n";
-}
-
-// "a, b, " : each item followed by a comma and a blank.
-std::string list_with_commas(const std::vector<std::string> &items) {
-  std::string result;
-  for (const std::string &item : items) result += item + ", ";
-  return result;
 }
 
 }  // namespace
@@ -96,27 +104,32 @@ void CmdlineParserCreator::generate_counter_init(std::ostream &stream,
 
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream,
                                                  unsigned indent) {
+  const auto members = options_by_group(model_.options);
+  fragment_writer::TextSink body;
+  fragment_writer::ReleaseWriter release;
+  fragment_writer::ClearGivenWriter clear;
+  reset_group_gen_class reset;
+  reset.args_info = c_source_gen_class::args_info;
   for (const auto &group : model_.groups) {
+    auto found = members.find(group.first);
+    if (found == members.end()) continue;
     // Only single-occurrence options call the reset; a group of multiple
     // options alone gets no function, which would be unused.
     bool called = false;
-    std::ostringstream body;
-    for (const auto &opt : model_.options) {
-      if (opt->group_name != group.first) continue;
+    body.text().clear();
+    for (const argwright_option *opt : found->second) {
       called = called || !opt->multiple;
       // The arrays of a multiple option are released for as many elements
       // as its counter says, so the counter is cleared after them.
-      free_option(*opt, body, indent);
-      fragment_writer::write_clear_given(*opt, body, 0);
+      release.write(*opt, body.stream(), indent);
+      clear.write(*opt, body.stream(), 0);
     }
-    std::string text = body.str();
     if (!called) continue;
     // The template puts the group counter reset on the line after the body.
+    std::string &text = body.text();
     if (text.back() == '\n') text.pop_back();
-    reset_group_gen_class reset;
-    reset.args_info = c_source_gen_class::args_info;
-    reset.group_var_name = canonize_name(group.first);
-    reset.body = text;
+    field_helpers::assign_canonized(reset.group_var_name, group.first);
+    reset.body.swap(text);
     reset.generate_reset_group(stream, 0);
   }
 }
@@ -139,8 +152,8 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   check.program_name_expr = "prog_name";
   for (const auto &opt : model_.options) {
     if (!opt->required && !opt->multiple) continue;
-    check.mode_condition = mode_condition(*opt);
-    check.option_descr = option_descr(*opt);
+    assign_mode_condition(check.mode_condition, *opt);
+    assign_option_descr(check.option_descr, *opt);
     check.option_var_name = *opt->arg_var;
     if (opt->required) {
       check.checkrange = false;
@@ -167,10 +180,10 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
   check.program_name_expr = "prog_name";
   for (const auto &opt : model_.options) {
     if (!opt->depends_on) continue;
-    check.option_descr = option_descr(*opt);
+    assign_option_descr(check.option_descr, *opt);
     check.option_var_name = *opt->arg_var;
     check.dep_option = *opt->depends_on;
-    check.dep_option_var = canonize_name(*opt->depends_on);
+    field_helpers::assign_canonized(check.dep_option_var, *opt->depends_on);
     write_line(check, &dependant_option_gen_class::generate_dependant_option,
                stream, indent);
   }
@@ -181,31 +194,34 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   if (model_.modes.size() < 2) return;
   stream << "\n" << std::string(indent, ' ');
 
+  // Each mode's lists are joined once, for all the pairs it is part of.
   struct ModeLists {
-    std::vector<std::string> given;
-    std::vector<std::string> names;
+    std::string name;
+    std::string given;  // "(int) args_info->a_given, ..."
+    std::string names;  // "\"--a\", ..."
   };
-  std::vector<std::pair<std::string, ModeLists>> modes;
+  std::vector<ModeLists> modes;
   for (const auto &entry : getModeOptionMap()) {
     ModeLists lists;
+    lists.name = canonize_name(entry.first);
     for (const auto &option : entry.second) {
       // The counters are unsigned; the cast keeps the int array
       // initialiser free of narrowing when the file is compiled as C++.
-      lists.given.push_back("(int) " + option.first);
-      lists.names.push_back(option.second);
+      lists.given.append("(int) ").append(option.first).append(", ");
+      lists.names.append(option.second).append(", ");
     }
-    modes.emplace_back(canonize_name(entry.first), lists);
+    modes.push_back(std::move(lists));
   }
 
   check_modes_gen_class check;
   for (size_t i = 0; i < modes.size(); ++i) {
     for (size_t j = i + 1; j < modes.size(); ++j) {
-      check.mode1_name = modes[i].first;
-      check.mode1_given_fields = list_with_commas(modes[i].second.given);
-      check.mode1_options = list_with_commas(modes[i].second.names);
-      check.mode2_name = modes[j].first;
-      check.mode2_given_fields = list_with_commas(modes[j].second.given);
-      check.mode2_options = list_with_commas(modes[j].second.names);
+      check.mode1_name = modes[i].name;
+      check.mode1_given_fields = modes[i].given;
+      check.mode1_options = modes[i].names;
+      check.mode2_name = modes[j].name;
+      check.mode2_given_fields = modes[j].given;
+      check.mode2_options = modes[j].names;
       check.generate_check_modes(stream, indent);
     }
   }

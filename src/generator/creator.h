@@ -192,8 +192,6 @@ class CmdlineParserCreator : public header_gen_class,
       const std::vector<HelpEntry> &larger,
       const std::vector<HelpEntry> &smaller, const std::string &target_array,
       const std::string &source_array);
-  void free_option(const argwright_option &opt, std::ostream &stream,
-                   unsigned indent) const;
 
   mutable std::optional<std::vector<HelpEntry>> help_entries_[2][2];
   mutable std::vector<OptionHelpTexts> help_texts_;

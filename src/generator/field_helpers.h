@@ -1,13 +1,19 @@
 // Small questions about one option record shared by the header-field and
-// lifecycle hooks.
+// lifecycle hooks, and the writers that fill a fragment's text slots in
+// place.  A hook keeps one fragment for all its options and assigns or
+// appends into its slots, so the slots keep their buffers from option to
+// option and most options cost no allocation.
 #ifndef ARGWRIGHT_GENERATOR_FIELD_HELPERS_H
 #define ARGWRIGHT_GENERATOR_FIELD_HELPERS_H
 
+#include <charconv>
 #include <climits>
 #include <string>
 
+#include "generator/c_text.h"
 #include "generator/internal_error.h"
 #include "model.h"
+#include "names.h"
 
 namespace field_helpers {
 
@@ -32,32 +38,129 @@ inline bool has_accepted_values(const argwright_option &opt) {
   return opt.accepted_values != nullptr;
 }
 
-inline std::string values_array_name(const std::string &parser_name,
-                                     const argwright_option &opt) {
-  return has_accepted_values(opt)
-             ? parser_name + "_" + var_of(opt) + "_values"
-             : "0";
-}
-
 // Options whose value is stored from an argument (not flags, not ARG_NO).
 inline bool takes_argument(const argwright_option &opt) {
   return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
+}
+
+// A set of characters, tested with one look-up per character of a text.
+class CharSet {
+ public:
+  constexpr explicit CharSet(const char *chars) {
+    for (; *chars; ++chars) members_[static_cast<unsigned char>(*chars)] = true;
+  }
+
+  bool found_in(const std::string &text) const {
+    for (char c : text)
+      if (members_[static_cast<unsigned char>(c)]) return true;
+    return false;
+  }
+
+ private:
+  bool members_[256] = {};
+};
+
+// What c_literal_body, c_comment_body, canonize_name and canonize_enum
+// change; a text holding none of them comes out as it is.
+inline constexpr CharSet literal_specials("\\\"?\n\r");
+inline constexpr CharSet comment_specials("*?");
+inline constexpr CharSet name_specials("-./ ");
+inline constexpr CharSet enum_specials("-+");
+
+// The writers below give what c_text and names give, and only skip their
+// copy when the text holds none of the characters those functions change.
+
+// Appends c_literal_body(text).
+inline void append_literal_body(std::string &to, const std::string &text) {
+  if (!literal_specials.found_in(text))
+    to += text;
+  else
+    to += c_literal_body(text);
+}
+
+inline void assign_literal_body(std::string &to, const std::string &text) {
+  to.clear();
+  append_literal_body(to, text);
+}
+
+// to = c_comment_body(text).
+inline void assign_comment_body(std::string &to, const std::string &text) {
+  if (!comment_specials.found_in(text))
+    to = text;
+  else
+    to = c_comment_body(text);
+}
+
+// Appends canonize_name(name).
+inline void append_canonized(std::string &to, const std::string &name) {
+  if (!name_specials.found_in(name))
+    to += name;
+  else
+    to += canonize_name(name);
+}
+
+inline void assign_canonized(std::string &to, const std::string &name) {
+  to.clear();
+  append_canonized(to, name);
+}
+
+// Appends canonize_enum(value).
+inline void append_enum_name(std::string &to, const std::string &value) {
+  if (!enum_specials.found_in(value))
+    to += value;
+  else
+    to += canonize_enum(value);
+}
+
+// Appends the number in decimal.
+inline void append_number(std::string &to, long long number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  to.append(digits, end);
+}
+
+// The short letter as the body of a C character literal.
+inline void assign_char_literal_body(std::string &to, char letter) {
+  to.clear();
+  if (letter == '\'' || letter == '\\') to += '\\';
+  to += letter;
+}
+
+// <P>_<v>_values, or "0" for an option without accepted values.
+inline void assign_values_array_name(std::string &to,
+                                     const std::string &parser_name,
+                                     const argwright_option &opt) {
+  if (!has_accepted_values(opt)) {
+    to = "0";
+    return;
+  }
+  to.assign(parser_name).append(1, '_');
+  to.append(var_of(opt)).append("_values");
 }
 
 // A numeric default as a C constant of the option's type ("0" when empty):
 // long double and long long constants carry their suffix, so that they
 // keep their range and precision, and the most negative long long, whose
 // magnitude no signed constant holds, is written as a subtraction.
-inline std::string numeric_constant(const std::string &text, int type) {
-  if (text.empty()) return "0";
-  const std::string suffix =
+inline void assign_numeric_constant(std::string &to, const std::string &text,
+                                    int type) {
+  if (text.empty()) {
+    to = "0";
+    return;
+  }
+  const char *suffix =
       type == ARG_LONGDOUBLE ? "L" : (type == ARG_LONGLONG ? "LL" : "");
   const size_t start = text.find_first_not_of(" \t\n\v\f\r");
+  static const std::string most_negative = std::to_string(LLONG_MIN);
   if ((type == ARG_LONG || type == ARG_LONGLONG) &&
       start != std::string::npos &&
-      text.compare(start, std::string::npos, std::to_string(LLONG_MIN)) == 0)
-    return "(" + std::to_string(LLONG_MIN + 1) + suffix + " - 1)";
-  return text + suffix;
+      text.compare(start, std::string::npos, most_negative) == 0) {
+    to = "(";
+    append_number(to, LLONG_MIN + 1);
+    to.append(suffix).append(" - 1)");
+    return;
+  }
+  to.assign(text).append(suffix);
 }
 
 }  // namespace field_helpers

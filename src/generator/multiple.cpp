@@ -1,11 +1,9 @@
 // Options given more than once: the temporary lists of the parse function,
 // their transfer into the arrays of the structure, the occurrence counts and
 // the release of the lists at the failure exit.
-#include "generator/c_text.h"
 #include "generator/creator.h"
 #include "generator/field_helpers.h"
 #include "generator/fragment_writer.h"
-#include "names.h"
 #include "skels/free_list_gen_class.h"
 #include "skels/multiple_fill_array_gen_class.h"
 #include "skels/multiple_opt_list_gen_class.h"
@@ -22,21 +20,29 @@ bool is_typed_multiple(const argwright_option &opt) {
 }
 
 // The C expression of a multiple option's default, or "0" without one.
-std::string default_value_expr(const argwright_option &opt) {
-  if (!opt.default_value) return "0";
+void assign_default_value_expr(std::string &to, const argwright_option &opt) {
+  if (!opt.default_value) {
+    to = "0";
+    return;
+  }
   const std::string &value = *opt.default_value;
   switch (opt.arg_type) {
     case ARG_STRING:
-      return "\"" + c_literal_body(value) + "\"";
+      to = "\"";
+      field_helpers::append_literal_body(to, value);
+      to += '"';
+      return;
     case ARG_ENUM:
-      return *opt.arg_var + "_arg_" + canonize_enum(value);
+      to.assign(*opt.arg_var).append("_arg_");
+      field_helpers::append_enum_name(to, value);
+      return;
     default:
-      return field_helpers::numeric_constant(value, opt.arg_type);
+      field_helpers::assign_numeric_constant(to, value, opt.arg_type);
   }
 }
 
 // Enum values are held in the int member of the generic value.
-std::string value_type_name(const argwright_option &opt) {
+const char *value_type_name(const argwright_option &opt) {
   return opt.arg_type == ARG_ENUM ? "int" : arg_types_names[opt.arg_type];
 }
 
@@ -61,7 +67,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
     fill.option_var_name = *opt->arg_var;
     fill.arg_type_constant = arg_type_constants[opt->arg_type];
     fill.type_name = value_type_name(*opt);
-    fill.default_value_expr = default_value_expr(*opt);
+    assign_default_value_expr(fill.default_value_expr, *opt);
     // Decided by the presence of a default, so that a default of 0 counts.
     fill.has_default = opt->default_value.has_value();
     write_line(fill,

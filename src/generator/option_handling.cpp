@@ -1,11 +1,10 @@
 // The code the generated parser runs when getopt_long reports an option:
 // the long_options table, the short-option string and the parsing cases.
-#include <sstream>
+#include <string_view>
 
-#include "generator/c_text.h"
 #include "generator/creator.h"
 #include "generator/field_helpers.h"
-#include "names.h"
+#include "generator/fragment_writer.h"
 #include "skels/generic_option_gen_class.h"
 #include "skels/handle_help_gen_class.h"
 #include "skels/handle_version_gen_class.h"
@@ -13,22 +12,14 @@
 
 namespace {
 
+using field_helpers::assign_char_literal_body;
 using field_helpers::takes_argument;
-
-// The short letter as the body of a C character literal.
-std::string char_literal_body(char letter) {
-  if (letter == '\'' || letter == '\\') return std::string("\\") + letter;
-  return std::string(1, letter);
-}
+using field_helpers::text_of;
 
 // The short letter as part of the body of a C string literal.
-std::string string_literal_body(char letter) {
-  if (letter == '"' || letter == '\\') return std::string("\\") + letter;
-  return std::string(1, letter);
-}
-
-std::string long_name_of(const argwright_option &opt) {
-  return opt.long_name.value_or("");
+void append_string_literal_body(std::string &to, char letter) {
+  if (letter == '"' || letter == '\\') to += '\\';
+  to += letter;
 }
 
 // The slots that depend only on the option record: values, default,
@@ -37,25 +28,34 @@ void fill_option_details(const argwright_option &opt,
                          const std::string &parser_name,
                          generic_option_gen_class &option) {
   const std::string &var = field_helpers::var_of(opt);
-  option.possible_values = field_helpers::values_array_name(parser_name, opt);
-  option.default_value_text =
-      opt.default_value ? "\"" + c_literal_body(*opt.default_value) + "\""
-                        : "0";
+  field_helpers::assign_values_array_name(option.possible_values, parser_name,
+                                          opt);
+  if (opt.default_value) {
+    option.default_value_text = "\"";
+    field_helpers::append_literal_body(option.default_value_text,
+                                       *opt.default_value);
+    option.default_value_text += '"';
+  } else {
+    option.default_value_text = "0";
+  }
   field_helpers::check_type(opt);
   option.arg_type_constant = arg_type_constants[opt.arg_type];
   option.option_has_group = opt.group_name.has_value();
-  if (option.option_has_group) option.counter_name = canonize_name(*opt.group_name);
+  if (option.option_has_group)
+    field_helpers::assign_canonized(option.counter_name, *opt.group_name);
   option.option_has_mode = opt.mode_name.has_value();
-  if (option.option_has_mode) option.counter_name = canonize_name(*opt.mode_name);
+  if (option.option_has_mode)
+    field_helpers::assign_canonized(option.counter_name, *opt.mode_name);
   option.option_has_type = opt.arg_type != ARG_NO;
+  // Only multiple options collect their values in a list first.
   option.is_multiple = opt.multiple;
-  option.structure = opt.multiple ? var + "_list" : "args_info";
+  if (opt.multiple) option.structure.assign(var).append("_list");
 }
 
 // The options the parser can handle itself: the help options print a help
 // text, the version option the version text, and each then exits.
 struct AutomaticOption {
-  const char *long_name;
+  std::string_view long_name;
   bool is_help;
   const char *own_letter;  // its letter in a case left to the caller, if any
   const char *comment;     // the comment of that case
@@ -70,9 +70,11 @@ const AutomaticOption automatic_options[] = {
     {"version", false, "V", "Print version and exit"},
 };
 
-const AutomaticOption *automatic_option(const std::string &long_name) {
+const AutomaticOption *automatic_option(const OptText &long_name) {
+  if (!long_name) return nullptr;
+  const std::string_view name = *long_name;
   for (const AutomaticOption &automatic : automatic_options)
-    if (long_name == automatic.long_name) return &automatic;
+    if (name == automatic.long_name) return &automatic;
   return nullptr;
 }
 
@@ -80,7 +82,7 @@ const AutomaticOption *automatic_option(const std::string &long_name) {
 
 bool CmdlineParserCreator::prints_and_exits(
     const argwright_option &opt) const {
-  const AutomaticOption *automatic = automatic_option(long_name_of(opt));
+  const AutomaticOption *automatic = automatic_option(opt.long_name);
   if (!automatic) return false;
   if (automatic->is_help) return !no_help && !no_handle_help;
   return !no_version && !no_handle_version;
@@ -95,13 +97,12 @@ void write_automatic_case(const AutomaticOption &automatic,
                           const std::string &parser_name,
                           std::ostream &stream, unsigned indent) {
   const bool short_opt = opt.short_name != 0;
-  const std::string letter = short_opt ? char_literal_body(opt.short_name) : "";
   if (automatic.is_help) {
     handle_help_gen_class help;
     help.parser_name = parser_name;
-    help.short_option = letter;
-    help.full_help = automatic.long_name == std::string("full-help");
-    help.detailed_help = automatic.long_name == std::string("detailed-help");
+    if (short_opt) assign_char_literal_body(help.short_option, opt.short_name);
+    help.full_help = automatic.long_name == "full-help";
+    help.detailed_help = automatic.long_name == "detailed-help";
     help.short_opt = short_opt;
     help.generate_handle_help(stream, indent);
   } else {
@@ -119,12 +120,14 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
   const std::string blanks(indent, ' ');
   long_option_gen_class entry;
   for (const auto &opt : model_.options) {
-    entry.long_name = long_name_of(*opt);
+    entry.long_name = text_of(opt->long_name);
     entry.argument_mode =
         takes_argument(*opt) ? (opt->arg_optional ? "2" : "1") : "0";
     entry.has_short_letter = opt->short_name != 0;
-    entry.short_letter =
-        opt->short_name ? char_literal_body(opt->short_name) : "";
+    if (opt->short_name)
+      assign_char_literal_body(entry.short_letter, opt->short_name);
+    else
+      entry.short_letter.clear();
     stream << blanks;
     entry.generate_long_option(stream, 0);
   }
@@ -134,14 +137,19 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
 // the short letter of an option that takes an argument (0 otherwise).
 void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
                                                       unsigned indent) {
-  const std::string blanks(indent, ' ');
+  std::string line;
+  std::string letter;
   for (const auto &opt : model_.options) {
-    stream << blanks << "{ \"" << long_name_of(*opt) << "\", ";
-    if (opt->short_name && takes_argument(*opt))
-      stream << "'" << char_literal_body(opt->short_name) << "'";
-    else
-      stream << "0";
-    stream << " },\n";
+    line.assign(indent, ' ').append("{ \"");
+    line.append(text_of(opt->long_name)).append("\", ");
+    if (opt->short_name && takes_argument(*opt)) {
+      assign_char_literal_body(letter, opt->short_name);
+      line.append(1, '\'').append(letter).append(1, '\'');
+    } else {
+      line += '0';
+    }
+    line += " },\n";
+    stream << line;
   }
 }
 
@@ -149,7 +157,7 @@ std::string CmdlineParserCreator::generate_getopt_string() const {
   std::string result;
   for (const auto &opt : model_.options) {
     if (!opt->short_name) continue;
-    result += string_literal_body(opt->short_name);
+    append_string_literal_body(result, opt->short_name);
     if (takes_argument(*opt)) result += ":";
     if (opt->arg_optional) result += ":";
   }
@@ -166,19 +174,26 @@ void CmdlineParserCreator::generate_handle_no_short_option(
   handle_options(stream, indent, false);
 }
 
+namespace {
+
+// What the case of a help or version option that the caller handles ends
+// with, after list_free, the release of the temporary lists of multiple
+// options: the parse stops at once, and the included getopt_long puts the
+// arguments in order first.
+std::string caller_ending(std::string list_free, bool include_getopt,
+                          const std::string &parser_name) {
+  if (include_getopt)
+    list_free += "finish_scan (argv, &custom_getopt_state);\n";
+  list_free.append(parser_name).append("_free (&local_args_info);\nreturn 0;");
+  return list_free;
+}
+
+}  // namespace
+
 void CmdlineParserCreator::handle_options(std::ostream &stream,
                                           unsigned indent, bool with_short) {
   const std::string blanks(indent, ' ');
-  // Help and version options that the caller handles end the parse at
-  // once: the temporary lists of multiple options are released first.
-  std::ostringstream list_free_text;
-  generate_list_free(list_free_text, 0);
-  // The included getopt_long then also puts the arguments in order.
-  const std::string finish_getopt =
-      include_getopt ? "finish_scan (argv, &custom_getopt_state);\n" : "";
-  const std::string early_return = list_free_text.str() + finish_getopt +
-                                   parser_name_ +
-                                   "_free (&local_args_info);\nreturn 0;";
+  std::string caller_ends;  // built when the first option needs it
   generic_option_gen_class option;
   option.has_short_option = with_short;
   handle_question_mark = true;
@@ -192,15 +207,17 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
     if (with_short != (opt->short_name != 0)) continue;
     if (with_short || first) stream << blanks;
 
-    const std::string long_name = long_name_of(*opt);
-    option.option_comment = c_comment_body(opt->description.value_or(""));
-    option.long_option = long_name;
-    option.short_option =
-        opt->short_name ? char_literal_body(opt->short_name) : "-";
+    field_helpers::assign_comment_body(option.option_comment,
+                                       text_of(opt->description));
+    option.long_option = text_of(opt->long_name);
+    if (opt->short_name)
+      assign_char_literal_body(option.short_option, opt->short_name);
+    else
+      option.short_option = "-";
     option.option_var_name = field_helpers::var_of(*opt);
     option.final_instructions.clear();
 
-    const AutomaticOption *automatic = automatic_option(long_name);
+    const AutomaticOption *automatic = automatic_option(opt->long_name);
     if (automatic && !(automatic->is_help ? no_help : no_version)) {
       if (prints_and_exits(*opt)) {
         write_automatic_case(*automatic, *opt, parser_name_, stream, indent);
@@ -212,7 +229,13 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
       // does and ends the parse.
       if (automatic->own_letter) option.short_option = automatic->own_letter;
       option.option_comment = automatic->comment;
-      option.final_instructions = early_return;
+      if (caller_ends.empty()) {
+        fragment_writer::TextSink list_free;
+        generate_list_free(list_free.stream(), 0);
+        caller_ends = caller_ending(std::move(list_free.text()),
+                                    include_getopt, parser_name_);
+      }
+      option.final_instructions = caller_ends;
     }
 
     fill_option_details(*opt, parser_name_, option);
