@@ -7,19 +7,25 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "model.h"
 
 // Printed width of a text: one column per character, a UTF-8 multi-byte
 // sequence counting as one (continuation bytes 0x80-0xBF are not counted).
-unsigned text_columns(const std::string &text);
+unsigned text_columns(std::string_view text);
 
 // Appends input to output, cut into words so that no line goes past column
 // 79 (a single longer word stays whole).  The first line starts at
 // from_column, every further line at from_column + second_indent.  Line
 // breaks of the input (CR or LF) are written as backslash-n.
 void wrap_cstr(std::string &output, unsigned from_column,
-               unsigned second_indent, const std::string &input);
+               unsigned second_indent, std::string_view input);
+
+// The same, each word written as c_literal_body writes it (quotes and
+// trigraphs escaped too), so the result is a whole literal body.
+void wrap_c_literal(std::string &output, unsigned from_column,
+                    unsigned second_indent, std::string_view input);
 
 // Number of line-break characters (CR or LF) at the start of text; count
 // receives the same number.

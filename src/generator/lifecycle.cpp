@@ -107,17 +107,17 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream,
       (c_source_gen_class::has_details  ? "_detailed_help"
        : c_source_gen_class::has_hidden ? "_full_help"
                                         : "_help");
-  const std::map<const argwright_option *, int> lines = help_line_indexes();
+  const std::vector<int> lines = help_line_indexes();
+  if (lines.size() != model_.options.size()) ARGWRIGHT_BUG();
+  auto line = lines.begin();
   for (const auto &opt : model_.options) {
-    auto line = lines.find(opt.get());
-    if (line == lines.end()) ARGWRIGHT_BUG();
+    const int index = *line++;
     init_args_info_gen_class init;
     init.option_var_name = var_of(*opt);
     // An option hidden under strict hiding has no line in any help array;
     // its help pointer gets an empty text instead.
-    init.help_strings = line->second < 0
-                            ? "\"\""
-                            : array + "[" + std::to_string(line->second) + "]";
+    init.help_strings =
+        index < 0 ? "\"\"" : array + "[" + std::to_string(index) + "]";
     init.multiple = opt->multiple;
     init.min = bound_or_zero(opt->multiple_min);
     init.max = bound_or_zero(opt->multiple_max);

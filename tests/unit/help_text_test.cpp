@@ -2,6 +2,7 @@
 // written into the generated source.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -634,6 +635,18 @@ TEST_F(HelpModel, EntryMissingFromLargerListIsAssignedAsLiteral) {
 
 // ------------------------------------------------------ help line indexes
 
+// help_line_indexes() gives one index per option, in model order; keyed by
+// option here so the cases can name the options.
+std::map<const argwright_option *, int> line_indexes(
+    const CmdlineParserCreator &c) {
+  const std::vector<int> indexes = c.help_line_indexes();
+  EXPECT_EQ(indexes.size(), argwright_options.size());
+  std::map<const argwright_option *, int> by_option;
+  for (size_t i = 0; i < indexes.size() && i < argwright_options.size(); ++i)
+    by_option[argwright_options[i].get()] = indexes[i];
+  return by_option;
+}
+
 TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
   argwright_option &a = add("alpha", 0, "a");
   a.section_name = "S";
@@ -647,7 +660,7 @@ TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
   c.details = "more";
   argwright_option &d = add("delta", 0, "d");
   d.section_name = "S";
-  auto indexes = creator()->help_line_indexes();
+  auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[&a], 3);
   EXPECT_EQ(indexes[&b], 4);
   EXPECT_EQ(indexes[&c], 5);
@@ -657,14 +670,14 @@ TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
 TEST_F(HiddenModel, HelpLineIndexesPointAtOwnLines) {
   const argwright_option *secret_opt = argwright_options[1].get();
   const argwright_option *more_opt = argwright_options[2].get();
-  auto indexes = creator()->help_line_indexes();
+  auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[secret_opt], 3);
   EXPECT_EQ(indexes[more_opt], 6);
 
   Settings s;
   s.strict_hidden = true;
   auto c = creator(s);
-  indexes = c->help_line_indexes();
+  indexes = line_indexes(*c);
   EXPECT_EQ(indexes[secret_opt], -1);
   // detailed array without the hidden option: shown, group, before, after,
   // more, details
@@ -678,12 +691,12 @@ TEST_F(HelpModel, HelpLineIndexesUseFullArrayWithoutDetails) {
   h.hidden = true;
   h.text_before = "t";
   argwright_option &last = add("last", 0, "l");
-  auto indexes = creator()->help_line_indexes();
+  auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[&h], 2);
   EXPECT_EQ(indexes[&last], 3);
   Settings s;
   s.strict_hidden = true;
-  indexes = creator(s)->help_line_indexes();
+  indexes = line_indexes(*creator(s));
   EXPECT_EQ(indexes[&h], -1);
   EXPECT_EQ(indexes[&last], 2);
 }
