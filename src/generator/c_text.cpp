@@ -175,40 +175,55 @@ bool holds_special(std::string_view text) {
 // it ends a trigraph; that '?' may end a "\?" escape.
 void append_escaped(std::string &out, std::string_view text,
                     bool line_breaks) {
-  const size_t start = out.size();
   size_t i = 0;
+  while (i < text.size() && !is_special(text[i])) ++i;
+  if (i == text.size()) {
+    out.append(text.data(), text.size());
+    return;
+  }
+  // No byte becomes more than two; the room left over is cut at the end.
+  const size_t start = out.size();
+  out.resize(start + 2 * text.size());
+  char *const begin = &out[start];
+  std::memcpy(begin, text.data(), i);
+  char *to = begin + i;
   while (i < text.size()) {
-    size_t run = i;
-    while (run < text.size() && !is_special(text[run])) ++run;
-    out.append(text.data() + i, run - i);
-    if (run == text.size()) return;
-    i = run;
     const char c = text[i];
+    if (!is_special(c)) {
+      *to++ = c;
+      ++i;
+      continue;
+    }
     if (c == '\\') {
       const size_t length = escape_at(text, i).length;
       if (length == 0) {
-        out += "\\\\";
+        *to++ = '\\';
+        *to++ = '\\';
         ++i;
       } else {
-        out.append(text.data() + i, length);
+        std::memcpy(to, text.data() + i, length);
+        to += length;
         i += length;
       }
       continue;
     }
     ++i;
     if (c == '"') {
-      out += "\\\"";
+      *to++ = '\\';
+      *to++ = '"';
     } else if (c == '?') {
-      if (out.size() > start && out.back() == '?' && i < text.size() &&
+      if (to > begin && to[-1] == '?' && i < text.size() &&
           trigraph_char(text[i]))
-        out += '\\';
-      out += '?';
+        *to++ = '\\';
+      *to++ = '?';
     } else if (line_breaks) {
-      out += c == '\n' ? "\\n" : "\\r";
+      *to++ = '\\';
+      *to++ = c == '\n' ? 'n' : 'r';
     } else {
-      out += c;
+      *to++ = c;
     }
   }
+  out.resize(static_cast<size_t>(to - out.data()));
 }
 
 std::string escaped(const std::string &text, bool line_breaks) {

@@ -11,14 +11,15 @@
 #ifndef ARGWRIGHT_GENERATOR_CREATOR_H
 #define ARGWRIGHT_GENERATOR_CREATOR_H
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "generator/help_text.h"
 #include "generator/settings.h"
 #include "model.h"
 #include "skels/c_source_gen_class.h"
@@ -39,13 +40,12 @@ struct HelpEntry {
   };
   Kind kind;
   const argwright_option *option;  // the option the entry belongs to
-  const std::string *text;         // body of a C string literal
+  std::string_view text;           // body of a C string literal
 };
 
 // The escaped help texts of one option, the same in every help list.
 struct OptionHelpTexts {
-  const std::string *line = nullptr, *details = nullptr, *before = nullptr,
-                    *after = nullptr;
+  std::optional<std::string_view> line, details, before, after;
 };
 
 class CmdlineParserCreator : public header_gen_class,
@@ -200,8 +200,8 @@ class CmdlineParserCreator : public header_gen_class,
 
   mutable std::optional<std::vector<HelpEntry>> help_entries_[2][2];
   mutable std::vector<OptionHelpTexts> help_texts_;
-  // Every help text written, at a fixed address: the entries point at them.
-  mutable std::deque<std::string> help_text_store_;
+  // Every help text written, at a fixed address: the entries view them.
+  mutable HelpTextStore help_text_store_;
   bool help_entries_kept_ = false;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;

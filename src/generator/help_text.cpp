@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <deque>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -157,20 +156,17 @@ unsigned description_column(const OptionList &options) {
 // "  -i, --input=FILE" (or six blanks instead of "  -i, "), as printed.
 void append_left_part(std::string &left, const argwright_option &opt) {
   if (opt.short_name) {
-    left += "  -";
-    left += static_cast<char>(opt.short_name);
-    left += ", ";
+    const char start[] = {' ', ' ', '-', static_cast<char>(opt.short_name),
+                          ',', ' ', '-', '-'};
+    left.append(start, sizeof start);
   } else {
-    append_blanks(left, 6);
+    left += "      --";
   }
-  left += "--";
   left += long_name(opt);
-  if (takes_argument(opt)) {
-    if (opt.arg_optional) left += '[';
-    left += '=';
-    left += type_label(opt);
-    if (opt.arg_optional) left += ']';
-  }
+  if (!takes_argument(opt)) return;
+  left += opt.arg_optional ? "[=" : "=";
+  left += type_label(opt);
+  if (opt.arg_optional) left += ']';
 }
 
 // The default as the help shows it (the state of a flag, a default value
@@ -246,7 +242,7 @@ class HelpEntryBuilder {
  public:
   HelpEntryBuilder(bool show_hidden, bool show_details,
                    const OptionList &options, const std::string &required_text,
-                   std::deque<std::string> &store)
+                   HelpTextStore &store)
       : show_hidden_(show_hidden),
         show_details_(show_details),
         options_(options),
@@ -290,10 +286,10 @@ class HelpEntryBuilder {
 
  private:
   template <typename Write>
-  const std::string *stored(Write write) {
-    std::string &text = store_.emplace_back();
-    write(text);
-    return &text;
+  std::string_view stored(Write write) {
+    text_.clear();
+    write(text_);
+    return store_.keep(text_);
   }
 
   template <typename Write>
@@ -303,9 +299,9 @@ class HelpEntryBuilder {
 
   template <typename Write>
   void push_kept(HelpEntry::Kind kind, const argwright_option &opt,
-                 const std::string *&kept, Write write) {
+                 std::optional<std::string_view> &kept, Write write) {
     if (!kept) kept = stored(write);
-    entries_.push_back(HelpEntry{kind, &opt, kept});
+    entries_.push_back(HelpEntry{kind, &opt, *kept});
   }
 
   void add_section(const argwright_option &opt, bool wanted) {
@@ -371,14 +367,14 @@ class HelpEntryBuilder {
   const OptionList &options_;
   std::optional<unsigned> column_;
   const std::string required_text_;
-  std::deque<std::string> &store_;
+  HelpTextStore &store_;
   bool no_line_yet_ = true;
   OptText previous_section_;
   OptText previous_group_;
   OptText previous_mode_;
   std::vector<HelpEntry> entries_;
-  // Reused for each option line.
-  std::string left_, values_, default_, desc_;
+  // Reused for each text and option line.
+  std::string text_, left_, values_, default_, desc_;
 };
 
 // The usage fragments of the selected options: required ones first, then
@@ -416,21 +412,53 @@ bool same_identity(const HelpEntry &a, const HelpEntry &b) {
 }
 
 bool same_text(const HelpEntry &a, const HelpEntry &b) {
-  return a.text == b.text || *a.text == *b.text;
+  return a.text.data() == b.text.data() || a.text == b.text;
 }
 
-// Writes n in decimal into to, reusing its storage.
-void set_number(std::string &to, size_t n) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  to.assign(digits, end);
-}
+// An index of a help array written in decimal into a text slot.  The
+// indexes mostly grow by one or two, so they are counted up in place.
+class IndexText {
+ public:
+  explicit IndexText(std::string &text) : text_(text) {}
+
+  void set(size_t n) {
+    if (!written_ || n < value_ || n - value_ > 4) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+      text_.assign(digits, end);
+      value_ = n;
+      written_ = true;
+    }
+    for (; value_ < n; ++value_) count_up();
+  }
+
+  void clear() {
+    text_.clear();
+    written_ = false;
+  }
+
+ private:
+  void count_up() {
+    for (size_t i = text_.size(); i-- > 0;) {
+      if (text_[i] != '9') {
+        ++text_[i];
+        return;
+      }
+      text_[i] = '0';
+    }
+    text_.insert(text_.begin(), '1');
+  }
+
+  std::string &text_;
+  size_t value_ = 0;
+  bool written_ = false;
+};
 
 void write_literal_lines(std::ostream &stream, unsigned indent,
                          const std::vector<HelpEntry> &entries) {
   print_help_string_gen_class line;
   for (const HelpEntry &entry : entries) {
-    line.help_text = *entry.text;
+    line.help_text.assign(entry.text.data(), entry.text.size());
     line.generate_print_help_string(stream, indent);
   }
 }
@@ -471,6 +499,18 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
   std::string out;
   wrap_cstr(out, desc_column, 2, text);
   stream << out;
+}
+
+std::string_view HelpTextStore::keep(std::string_view text) {
+  constexpr size_t kBlockSize = 64 * 1024;
+  if (blocks_.empty() ||
+      blocks_.back().capacity() - blocks_.back().size() < text.size()) {
+    blocks_.emplace_back().reserve(std::max(kBlockSize, text.size()));
+  }
+  std::string &block = blocks_.back();
+  const size_t at = block.size();
+  block.append(text.data(), text.size());
+  return std::string_view(block).substr(at);
 }
 
 void generate_option_usage_string(const argwright_option &opt,
@@ -563,7 +603,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
   std::vector<std::string> texts;
   for (const HelpEntry &entry :
        generate_help_entries(generate_hidden, generate_details))
-    texts.push_back(*entry.text);
+    texts.emplace_back(entry.text);
   return texts;
 }
 
@@ -575,6 +615,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   line.make_copy = true;
   line.target_array = target_array;
   line.from_array = source_array;
+  IndexText from_index(line.from_index);
+  IndexText entry_index(line.entry_index);
   size_t written = 0;
   size_t position = 0;
   for (const HelpEntry &wanted : smaller) {
@@ -586,18 +628,19 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     const bool aligned = found < larger.size();
     line.assign_literal = !aligned || !same_text(larger[found], wanted);
     // The text is written only when assigned as a literal.
-    if (line.assign_literal) line.help_text = *wanted.text;
+    if (line.assign_literal)
+      line.help_text.assign(wanted.text.data(), wanted.text.size());
     if (aligned)
-      set_number(line.from_index, found);
+      from_index.set(found);
     else
-      line.from_index.clear();
-    set_number(line.entry_index, written++);
+      from_index.clear();
+    entry_index.set(written++);
     line.generate_print_help_string(stream, indent);
     if (aligned) position = found + 1;
   }
   line.is_last = true;
   line.assign_literal = false;
-  set_number(line.entry_index, written);
+  entry_index.set(written);
   line.generate_print_help_string(stream, indent);
   help_string_num = std::to_string(written + 1);
 }

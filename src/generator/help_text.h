@@ -4,6 +4,7 @@
 #ifndef ARGWRIGHT_GENERATOR_HELP_TEXT_H
 #define ARGWRIGHT_GENERATOR_HELP_TEXT_H
 
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,6 +40,16 @@ void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::optional<std::string> &default_text,
                               const std::string &values,
                               const std::string &required_mark);
+
+// Keeps texts at fixed addresses: each is copied into a large block that
+// is never moved, so views of it stay valid as long as the store.
+class HelpTextStore {
+ public:
+  std::string_view keep(std::string_view text);
+
+ private:
+  std::deque<std::string> blocks_;
+};
 
 // Writes the usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
 void generate_option_usage_string(const argwright_option &opt,
