@@ -74,6 +74,43 @@ TEST(WrapCstr, CutsWordsAtColumn79AndWritesLineBreaksAsEscapes) {
     EXPECT_EQ(wrap(c.from, c.indent, c.input), c.expected) << c.name;
 }
 
+TEST(WrapCLiteral, WritesEachLineAsALiteralBody) {
+  const std::string a45(45, 'a'), a77(77, 'a'), a78(78, 'a');
+  const std::vector<WrapCase> cases = {
+      {"quotes escaped", 0, 0, "say \"hi\"", "say \\\"hi\\\""},
+      {"escaped quote kept", 0, 0, "a \\\" b", "a \\\" b"},
+      {"trigraph broken up", 0, 0, "what?\?!", "what?\\?!"},
+      {"raw line break", 2, 0, "a\nb", "a\\n  b"},
+      // A quote is measured as the one column it prints.
+      {"quote in the last column", 0, 0, a77 + " \"", a77 + " \\\""},
+      {"quote one column further moves", 0, 0, a78 + " \"",
+       a78 + "\\n\\\""},
+      {"fits from column 32 with a quote", 32, 2, a45 + " \"",
+       a45 + " \\\""},
+      {"stray backslash at a cut stays apart from the break", 0, 0,
+       a78 + "\\ b", a78 + "\\\\\\nb"},
+  };
+  for (const WrapCase &c : cases) {
+    std::string out;
+    wrap_c_literal(out, c.from, c.indent, c.input);
+    EXPECT_EQ(out, c.expected) << c.name;
+  }
+}
+
+TEST(HelpTextStore, KeptTextsStayReadableAcrossBlocks) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i)
+    texts.push_back(std::string(40 + i % 50, static_cast<char>('a' + i % 26)));
+  texts.push_back(std::string(100000, 'z'));  // larger than a block
+  texts.push_back("");
+  texts.push_back("last");
+  HelpTextStore store;
+  std::vector<std::string_view> kept;
+  for (const std::string &text : texts) kept.push_back(store.keep(text));
+  for (size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(kept[i], texts[i]) << "text " << i;
+}
+
 TEST(WrapCstr, AppendsToExistingOutput) {
   std::string out = "Usage: ";
   wrap_cstr(out, 7, 2, "prog");
