@@ -101,7 +101,8 @@ void wrap_words(std::string &output, unsigned from_column,
     output += "\\n";
     append_blanks(output, indent);
     line_start = first_letter < pos ? first_letter : word_start;
-    column = indent + word_columns - static_cast<unsigned>(line_start - word_start);
+    const auto dropped = static_cast<unsigned>(line_start - word_start);
+    column = indent + word_columns - dropped;
   }
   write(output, input.substr(line_start));
 }
@@ -129,9 +130,13 @@ std::string_view type_label(const argwright_option &opt) {
   return arg_names[opt.arg_type];
 }
 
-std::string_view long_name(const argwright_option &opt) {
-  if (opt.long_name) return *opt.long_name;
+std::string_view view_of(const OptText &text) {
+  if (text) return *text;
   return {};
+}
+
+std::string_view long_name(const argwright_option &opt) {
+  return view_of(opt.long_name);
 }
 
 // Width of the option's left part plus the two blanks before its
@@ -237,7 +242,7 @@ bool differs(const OptText &name, const OptText &previous) {
 // Builds the help entries of the options one by one, remembering the last
 // section, group and mode so that each heading is written once.  Every
 // text is written once into the store, which keeps it at its address; the
-// entries point at it.
+// entries view it there.
 class HelpEntryBuilder {
  public:
   HelpEntryBuilder(bool show_hidden, bool show_details,
@@ -344,9 +349,10 @@ class HelpEntryBuilder {
     if (opt.accepted_values) append_values(values_, *opt.accepted_values);
     const bool has_default = default_or_flag(opt, default_);
     desc_.clear();
-    append_desc_text(desc_, long_text(opt.description),
+    append_desc_text(desc_, view_of(opt.description),
                      has_default ? &default_ : nullptr, values_,
-                     opt.required ? required_text_ : std::string());
+                     opt.required ? std::string_view(required_text_)
+                                  : std::string_view());
     wrap_c_literal(out, column(), 2, desc_);
   }
 
@@ -355,11 +361,6 @@ class HelpEntryBuilder {
   unsigned column() {
     if (!column_) column_ = description_column(options_);
     return *column_;
-  }
-
-  static std::string_view long_text(const OptText &text) {
-    if (text) return *text;
-    return {};
   }
 
   const bool show_hidden_;
