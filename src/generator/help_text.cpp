@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 #include "generator/c_text.h"
@@ -378,17 +377,44 @@ class HelpEntryBuilder {
   std::string text_, left_, values_, default_, desc_;
 };
 
+// The usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
+void append_option_usage(std::string &out, const argwright_option &opt) {
+  check_type(opt);
+  out += opt.required ? " " : " [";
+  const char short_name[] = {'-', static_cast<char>(opt.short_name)};
+  if (takes_argument(opt)) {
+    const std::string_view label = type_label(opt);
+    if (opt.short_name) {
+      out.append(short_name, sizeof short_name);
+      out += label;
+      out += '|';
+    }
+    out += "--";
+    out += long_name(opt);
+    out += '=';
+    out += label;
+  } else {
+    if (opt.short_name) {
+      out.append(short_name, sizeof short_name);
+      out += '|';
+    }
+    out += "--";
+    out += long_name(opt);
+  }
+  if (!opt.required) out += ']';
+}
+
 // The usage fragments of the selected options: required ones first, then
 // the others, each part in declaration order; hidden options never appear.
 template <typename Select>
 std::string usage_fragments(const OptionList &options, Select selected) {
-  std::ostringstream fragments;
+  std::string fragments;
   for (int required = 1; required >= 0; --required)
     for (const auto &opt : options)
       if (!opt->hidden && (opt->required != 0) == (required != 0) &&
           selected(*opt))
-        generate_option_usage_string(*opt, fragments);
-  return fragments.str();
+        append_option_usage(fragments, *opt);
+  return fragments;
 }
 
 // A usage line: the package name followed by the option fragments.  Without
@@ -516,20 +542,9 @@ std::string_view HelpTextStore::keep(std::string_view text) {
 
 void generate_option_usage_string(const argwright_option &opt,
                                   std::ostream &stream) {
-  check_type(opt);
-  stream << " ";
-  if (!opt.required) stream << "[";
-  if (takes_argument(opt)) {
-    const std::string_view label = type_label(opt);
-    if (opt.short_name)
-      stream << "-" << static_cast<char>(opt.short_name) << label << "|";
-    stream << "--" << long_name(opt) << "=" << label;
-  } else {
-    if (opt.short_name)
-      stream << "-" << static_cast<char>(opt.short_name) << "|";
-    stream << "--" << long_name(opt);
-  }
-  if (!opt.required) stream << "]";
+  std::string fragment;
+  append_option_usage(fragment, opt);
+  stream << fragment;
 }
 
 std::string CmdlineParserCreator::generate_purpose() const {
