@@ -154,11 +154,8 @@ class SpecialChars {
 
 const SpecialChars is_special;
 
-// Whether text holds one of the characters a or b (or c).
-bool holds(const std::string &text, char a, char b, char c = '\0') {
-  for (char x : text)
-    if (x == a || x == b || (c && x == c)) return true;
-  return false;
+bool holds(std::string_view text, char c) {
+  return !text.empty() && std::memchr(text.data(), c, text.size());
 }
 
 bool holds_special(std::string_view text) {
@@ -294,7 +291,7 @@ std::string decode_c_literal(const std::string &body) {
 }
 
 std::string c_comment_body(const std::string &text) {
-  if (!holds(text, '*', '?')) return text;
+  if (!holds(text, '*') && !holds(text, '?')) return text;
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
