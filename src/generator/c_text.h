@@ -28,6 +28,7 @@ void append_c_literal_body(std::string &out, std::string_view text);
 // name that C does not allow in a literal, and a final backslash.  Valid
 // escapes are kept as written.
 std::string double_stray_backslashes(const std::string &text);
+// The same, appended to out.
 void append_double_stray_backslashes(std::string &out, std::string_view text);
 
 // The bytes a C compiler makes of a string literal with this body (as the

@@ -347,11 +347,15 @@ class HelpEntryBuilder {
     values_.clear();
     if (opt.accepted_values) append_values(values_, *opt.accepted_values);
     const bool has_default = default_or_flag(opt, default_);
+    const std::string_view mark =
+        opt.required ? std::string_view(required_text_) : std::string_view();
+    if (!has_default && values_.empty() && mark.empty()) {
+      wrap_c_literal(out, column(), 2, view_of(opt.description));
+      return;
+    }
     desc_.clear();
     append_desc_text(desc_, view_of(opt.description),
-                     has_default ? &default_ : nullptr, values_,
-                     opt.required ? std::string_view(required_text_)
-                                  : std::string_view());
+                     has_default ? &default_ : nullptr, values_, mark);
     wrap_c_literal(out, column(), 2, desc_);
   }
 
