@@ -1,6 +1,7 @@
 #include "generator/c_text.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -34,7 +35,7 @@ unsigned long simple_escape(char c) {
   return found ? static_cast<unsigned char>(bytes[found - names]) : 0;
 }
 
-Escape octal_escape(const std::string &text, size_t digits_at) {
+Escape octal_escape(std::string_view text, size_t digits_at) {
   Escape escape;
   size_t end = digits_at;
   while (end < text.size() && end < digits_at + 3 && is_octal(text[end]))
@@ -45,7 +46,7 @@ Escape octal_escape(const std::string &text, size_t digits_at) {
 
 // A hex escape takes every hex digit that follows; it is valid when there
 // is one and the value fits one byte.
-Escape hex_escape(const std::string &text, size_t digits_at) {
+Escape hex_escape(std::string_view text, size_t digits_at) {
   Escape escape;
   size_t end = digits_at;
   bool fits = true;
@@ -69,7 +70,7 @@ bool allowed_code_point(unsigned long value) {
          !(value >= 0xD800 && value <= 0xDFFF);
 }
 
-Escape universal_name(const std::string &text, size_t digits_at,
+Escape universal_name(std::string_view text, size_t digits_at,
                       size_t digits) {
   Escape escape;
   if (digits_at + digits > text.size()) return escape;
@@ -84,7 +85,7 @@ Escape universal_name(const std::string &text, size_t digits_at,
 }
 
 // The escape sequence that starts with the backslash at text[at].
-Escape escape_at(const std::string &text, size_t at) {
+Escape escape_at(std::string_view text, size_t at) {
   const char next = at + 1 < text.size() ? text[at + 1] : '\0';
   if (is_octal(next)) return octal_escape(text, at + 1);
   if (next == 'x') return hex_escape(text, at + 2);
@@ -136,73 +137,136 @@ std::string escape_trigraphs(const std::string &text) {
   return out;
 }
 
-std::string escape_quotes(const std::string &text) {
-  std::string out;
-  out.reserve(text.size() + 8);
-  size_t i = 0;
-  for (;;) {
-    const size_t special = text.find_first_of("\\\"", i);
-    if (special == std::string::npos) {
-      out.append(text, i, std::string::npos);
-      return out;
-    }
-    out.append(text, i, special - i);
-    // A run of backslashes, then perhaps the quote it escapes.
-    size_t run_end = text.find_first_not_of('\\', special);
-    if (run_end == std::string::npos) run_end = text.size();
-    const size_t backslashes = run_end - special;
-    out.append(text, special, backslashes);
-    if (run_end == text.size()) {
-      if (backslashes % 2 == 1) out += '\\';
-      return out;
-    }
-    i = run_end;
-    if (text[i] == '"') {
-      if (backslashes % 2 == 0) out += '\\';
-      out += '"';
-      ++i;
-    }
+// The characters the literal writer looks at; every other byte is copied
+// as it is, in runs.
+class SpecialChars {
+ public:
+  SpecialChars() {
+    for (unsigned char c : {'\\', '"', '?', '\n', '\r'}) special_[c] = true;
   }
+  bool operator()(char c) const {
+    return special_[static_cast<unsigned char>(c)];
+  }
+
+ private:
+  bool special_[256] = {};
+};
+
+const SpecialChars is_special;
+
+bool holds(std::string_view text, char c) {
+  return !text.empty() && std::memchr(text.data(), c, text.size());
 }
 
-// Whether text holds one of the characters a or b (or c).
-bool holds(const std::string &text, char a, char b, char c = '\0') {
-  for (char x : text)
-    if (x == a || x == b || (c && x == c)) return true;
+bool holds_special(std::string_view text) {
+  for (char c : text)
+    if (is_special(c)) return true;
   return false;
+}
+
+// The one pass behind every literal writer: stray backslashes doubled,
+// escapes kept whole, quotes C would take as the end escaped, the second
+// '?' of a trigraph written "\?" and, when line_breaks is set, raw line
+// breaks written as escapes.  A '?' is the second of a trigraph when the
+// character written before it (by this call) is a '?' and the one after
+// it ends a trigraph; that '?' may end a "\?" escape.
+void append_escaped(std::string &out, std::string_view text,
+                    bool line_breaks) {
+  size_t i = 0;
+  while (i < text.size() && !is_special(text[i])) ++i;
+  if (i == text.size()) {
+    out.append(text.data(), text.size());
+    return;
+  }
+  // No byte becomes more than two; the room left over is cut at the end.
+  const size_t start = out.size();
+  out.resize(start + 2 * text.size());
+  char *const begin = &out[start];
+  std::memcpy(begin, text.data(), i);
+  char *to = begin + i;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (!is_special(c)) {
+      *to++ = c;
+      ++i;
+      continue;
+    }
+    if (c == '\\') {
+      const size_t length = escape_at(text, i).length;
+      if (length == 0) {
+        *to++ = '\\';
+        *to++ = '\\';
+        ++i;
+      } else {
+        std::memcpy(to, text.data() + i, length);
+        to += length;
+        i += length;
+      }
+      continue;
+    }
+    ++i;
+    if (c == '"') {
+      *to++ = '\\';
+      *to++ = '"';
+    } else if (c == '?') {
+      if (to > begin && to[-1] == '?' && i < text.size() &&
+          trigraph_char(text[i]))
+        *to++ = '\\';
+      *to++ = '?';
+    } else if (line_breaks) {
+      *to++ = '\\';
+      *to++ = c == '\n' ? 'n' : 'r';
+    } else {
+      *to++ = c;
+    }
+  }
+  out.resize(static_cast<size_t>(to - out.data()));
+}
+
+std::string escaped(const std::string &text, bool line_breaks) {
+  if (!holds_special(text)) return text;
+  std::string out;
+  out.reserve(text.size() + 8);
+  append_escaped(out, text, line_breaks);
+  return out;
 }
 
 }  // namespace
 
-// Each pass runs only when the text holds what it changes, so most texts
-// are copied once.
 std::string escape_unescaped_quotes(const std::string &text) {
-  if (!holds(text, '\\', '"', '?')) return text;
-  std::string out = text.find('\\') == std::string::npos
-                        ? text
-                        : double_stray_backslashes(text);
-  if (holds(out, '\\', '"')) out = escape_quotes(out);
-  if (out.find("??") != std::string::npos) out = escape_trigraphs(out);
-  return out;
+  return escaped(text, false);
+}
+
+std::string c_literal_body(const std::string &text) {
+  return escaped(text, true);
+}
+
+void append_c_literal_body(std::string &out, std::string_view text) {
+  append_escaped(out, text, true);
 }
 
 std::string double_stray_backslashes(const std::string &text) {
   std::string out;
   out.reserve(text.size() + 8);
+  append_double_stray_backslashes(out, text);
+  return out;
+}
+
+void append_double_stray_backslashes(std::string &out, std::string_view text) {
   size_t i = 0;
   for (;;) {
     const size_t backslash = text.find('\\', i);
-    if (backslash == std::string::npos) {
-      out.append(text, i, std::string::npos);
-      return out;
+    if (backslash == std::string_view::npos) {
+      out.append(text.data() + i, text.size() - i);
+      return;
     }
-    out.append(text, i, backslash - i);
+    out.append(text.data() + i, backslash - i);
     const size_t length = escape_at(text, backslash).length;
     if (length == 0) {
       out += "\\\\";
       i = backslash + 1;
     } else {
-      out.append(text, backslash, length);
+      out.append(text.data() + backslash, length);
       i = backslash + length;
     }
   }
@@ -226,24 +290,8 @@ std::string decode_c_literal(const std::string &body) {
   return out;
 }
 
-std::string c_literal_body(const std::string &text) {
-  std::string escaped = escape_unescaped_quotes(text);
-  if (!holds(escaped, '\n', '\r')) return escaped;
-  std::string out;
-  out.reserve(escaped.size() + 8);
-  for (char c : escaped) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out += c;
-  }
-  return out;
-}
-
 std::string c_comment_body(const std::string &text) {
-  if (!holds(text, '*', '?')) return text;
+  if (!holds(text, '*') && !holds(text, '?')) return text;
   std::string out;
   out.reserve(text.size());
   for (char c : text) {

@@ -3,6 +3,7 @@
 #define ARGWRIGHT_GENERATOR_C_TEXT_H
 
 #include <string>
+#include <string_view>
 
 // A backslash that starts no C escape sequence is doubled (see
 // double_stray_backslashes).  A double quote that C would take as the end
@@ -16,6 +17,10 @@ std::string escape_unescaped_quotes(const std::string &text);
 // two-character escape.
 std::string c_literal_body(const std::string &text);
 
+// Appends the c_literal_body of text to out in one pass.  Trigraphs are
+// looked for in what this call appends only.
+void append_c_literal_body(std::string &out, std::string_view text);
+
 // Every backslash that starts no C escape sequence is written doubled, so
 // the compiled text shows the backslash itself: an unknown escape ("\q",
 // a backslash before a blank, "\8"), a hex escape without digits or with a
@@ -23,6 +28,8 @@ std::string c_literal_body(const std::string &text);
 // name that C does not allow in a literal, and a final backslash.  Valid
 // escapes are kept as written.
 std::string double_stray_backslashes(const std::string &text);
+// The same, appended to out.
+void append_double_stray_backslashes(std::string &out, std::string_view text);
 
 // The bytes a C compiler makes of a string literal with this body (as the
 // writers above produce it): simple escapes, octal and hex escapes, and

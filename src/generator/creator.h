@@ -15,9 +15,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "generator/help_text.h"
 #include "generator/settings.h"
 #include "model.h"
 #include "skels/c_source_gen_class.h"
@@ -38,12 +40,12 @@ struct HelpEntry {
   };
   Kind kind;
   const argwright_option *option;  // the option the entry belongs to
-  std::string text;                // body of a C string literal
+  std::string_view text;           // body of a C string literal
 };
 
 // The escaped help texts of one option, the same in every help list.
 struct OptionHelpTexts {
-  std::optional<std::string> line, details, before, after;
+  std::optional<std::string_view> line, details, before, after;
 };
 
 class CmdlineParserCreator : public header_gen_class,
@@ -90,10 +92,11 @@ class CmdlineParserCreator : public header_gen_class,
       bool generate_hidden, bool generate_details) const;
   std::string generate_getopt_string() const;
 
-  // For each option, the index of its own line in the array that the
-  // _help pointers use (detailed if it exists, else full, else plain), or
-  // -1 when the option has no line there (hidden under strict hiding).
-  std::map<const argwright_option *, int> help_line_indexes() const;
+  // For each option, in model order, the index of its own line in the
+  // array that the _help pointers use (detailed if it exists, else full,
+  // else plain), or -1 when the option has no line there (hidden under
+  // strict hiding).
+  std::vector<int> help_line_indexes() const;
 
   // Whether the parser's own help or version code answers this option
   // (it prints and exits, and never stores anything).
@@ -195,6 +198,8 @@ class CmdlineParserCreator : public header_gen_class,
 
   mutable std::optional<std::vector<HelpEntry>> help_entries_[2][2];
   mutable std::vector<OptionHelpTexts> help_texts_;
+  // Every help text written, at a fixed address: the entries view them.
+  mutable HelpTextStore help_text_store_;
   bool help_entries_kept_ = false;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;

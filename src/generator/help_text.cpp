@@ -3,8 +3,10 @@
 #include "generator/help_text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 #include "generator/c_text.h"
 #include "generator/creator.h"
@@ -22,17 +24,92 @@ bool is_line_break(char c) { return c == '\n' || c == '\r'; }
 // Words are cut at blanks only; a tab is part of its word.
 bool is_blank(char c) { return c == ' '; }
 
+// A byte that continues a UTF-8 sequence takes no column of its own.
+bool is_utf8_continuation(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 && byte <= 0xBF;
+}
+
 // Length of the run of line-break characters starting at pos.
-size_t breaks_at(const std::string &text, size_t pos) {
+size_t breaks_at(std::string_view text, size_t pos) {
   size_t end = pos;
   while (end < text.size() && is_line_break(text[end])) ++end;
   return end - pos;
 }
 
-std::string wrapped(unsigned from_column, unsigned second_indent,
-                    const std::string &text) {
+// Appends count blanks.
+void append_blanks(std::string &out, size_t count) {
+  static const char blanks[] = "                                ";
+  constexpr size_t kBlanks = sizeof blanks - 1;
+  for (; count > kBlanks; count -= kBlanks) out.append(blanks, kBlanks);
+  out.append(blanks, count);
+}
+
+// Whether input, started at from_column, ends by column 79 on its first
+// line: no line break and no more bytes than columns left (a character
+// takes at most one column per byte).
+bool fits_one_line(unsigned from_column, std::string_view input) {
+  if (from_column + input.size() > kLastColumn) return false;
+  if (input.empty()) return true;
+  return !std::memchr(input.data(), '\n', input.size()) &&
+         !std::memchr(input.data(), '\r', input.size());
+}
+
+// How the text of a wrapped line is written: with its stray backslashes
+// doubled, or as a literal body.  A line is written in one piece: no
+// escape sequence and no trigraph reaches over the blank that starts each
+// further word, so writing it word by word would give the same.
+using LineWriter = void (*)(std::string &, std::string_view);
+
+void wrap_words(std::string &output, unsigned from_column,
+                unsigned second_indent, std::string_view input,
+                LineWriter write) {
+  if (fits_one_line(from_column, input)) {
+    write(output, input);
+    return;
+  }
+  const unsigned indent = from_column + second_indent;
+  unsigned column = from_column;
+  size_t line_start = 0;  // the words of the current line not yet written
+  size_t pos = 0;
+  while (pos < input.size()) {
+    if (const size_t breaks = breaks_at(input, pos)) {
+      write(output, input.substr(line_start, pos - line_start));
+      for (size_t i = 0; i < breaks; ++i) output += "\\n";
+      pos += breaks;
+      line_start = pos;
+      if (pos == input.size()) return;
+      append_blanks(output, indent);
+      column = indent;
+      continue;
+    }
+    const size_t word_start = pos;
+    unsigned word_columns = 0;
+    for (; pos < input.size() && is_blank(input[pos]); ++pos) ++word_columns;
+    const size_t first_letter = pos;
+    for (; pos < input.size() && !is_blank(input[pos]) &&
+           !is_line_break(input[pos]);
+         ++pos)
+      if (!is_utf8_continuation(input[pos])) ++word_columns;
+    column += word_columns;
+    if (column <= kLastColumn) continue;
+    // A word that does not fit goes to a new line, even one too long for
+    // any line; it is never split.  Its blanks are dropped, unless it has
+    // nothing else.
+    write(output, input.substr(line_start, word_start - line_start));
+    output += "\\n";
+    append_blanks(output, indent);
+    line_start = first_letter < pos ? first_letter : word_start;
+    const auto dropped = static_cast<unsigned>(line_start - word_start);
+    column = indent + word_columns - dropped;
+  }
+  write(output, input.substr(line_start));
+}
+
+std::string wrapped_literal(unsigned from_column, unsigned second_indent,
+                            const std::string &text) {
   std::string out;
-  wrap_cstr(out, from_column, second_indent, text);
+  wrap_c_literal(out, from_column, second_indent, text);
   return out;
 }
 
@@ -46,14 +123,19 @@ void check_type(const argwright_option &opt) {
 
 // The placeholder of the argument: the option's own label, else the name
 // of its type.  Only for options that take an argument.
-std::string type_label(const argwright_option &opt) {
+std::string_view type_label(const argwright_option &opt) {
   check_type(opt);
   if (opt.type_label) return *opt.type_label;
   return arg_names[opt.arg_type];
 }
 
-std::string long_name(const argwright_option &opt) {
-  return opt.long_name.value_or("");
+std::string_view view_of(const OptText &text) {
+  if (text) return *text;
+  return {};
+}
+
+std::string_view long_name(const argwright_option &opt) {
+  return view_of(opt.long_name);
 }
 
 // Width of the option's left part plus the two blanks before its
@@ -76,59 +158,102 @@ unsigned description_column(const OptionList &options) {
 }
 
 // "  -i, --input=FILE" (or six blanks instead of "  -i, "), as printed.
-std::string left_part(const argwright_option &opt) {
-  std::string left;
-  if (opt.short_name)
-    left = std::string("  -") + static_cast<char>(opt.short_name) + ", ";
-  else
-    left = std::string(6, ' ');
-  left += "--" + long_name(opt);
-  if (takes_argument(opt)) {
-    if (opt.arg_optional) left += "[";
-    left += "=" + type_label(opt);
-    if (opt.arg_optional) left += "]";
+void append_left_part(std::string &left, const argwright_option &opt) {
+  if (opt.short_name) {
+    const char start[] = {' ', ' ', '-', static_cast<char>(opt.short_name),
+                          ',', ' ', '-', '-'};
+    left.append(start, sizeof start);
+  } else {
+    left += "      --";
   }
-  return left;
+  left += long_name(opt);
+  if (!takes_argument(opt)) return;
+  left += opt.arg_optional ? "[=" : "=";
+  left += type_label(opt);
+  if (opt.arg_optional) left += ']';
 }
 
-std::optional<std::string> default_or_flag(const argwright_option &opt) {
-  if (opt.arg_type == ARG_FLAG)
-    return std::string(opt.flag_state ? "on" : "off");
-  if (takes_argument(opt) && opt.default_value)
-    return "`" + *opt.default_value + "'";
-  return std::nullopt;
+// The default as the help shows it (the state of a flag, a default value
+// in quotes), into text; false when there is none.
+bool default_or_flag(const argwright_option &opt, std::string &text) {
+  text.clear();
+  if (opt.arg_type == ARG_FLAG) {
+    text = opt.flag_state ? "on" : "off";
+    return true;
+  }
+  if (!takes_argument(opt) || !opt.default_value) return false;
+  text += '`';
+  text += *opt.default_value;
+  text += '\'';
+  return true;
+}
+
+// The accepted values, each in escaped quotes, joined by ", ".
+void append_values(std::string &text, const AcceptedValues &values) {
+  for (const std::string &value : values.values()) {
+    if (&value != &values.values().front()) text += ", ";
+    text += "\\\"";
+    text += value;
+    text += "\\\"";
+  }
+}
+
+// The description with its values, default and required mark, before
+// wrapping.
+void append_desc_text(std::string &text, std::string_view description,
+                      const std::string *default_text,
+                      std::string_view values, std::string_view required_mark) {
+  text += description;
+  if (default_text || !values.empty()) {
+    text += "  (";
+    if (!values.empty()) {
+      text += "possible values=";
+      text += values;
+      if (default_text) text += ' ';
+    }
+    if (default_text) {
+      text += "default=";
+      text += *default_text;
+    }
+    text += ')';
+  }
+  if (!required_mark.empty()) {
+    text += ' ';
+    text += required_mark;
+  }
 }
 
 // Blanks up to the description column, or a line break and the maximal
 // column when the left part is too wide.
-std::string gap_after(const std::string &left, unsigned column) {
-  unsigned width = text_columns(left);
-  if (width < kMaxDescColumn && width < column)
-    return std::string(column - width, ' ');
-  return "\\n" + std::string(kMaxDescColumn, ' ');
+void append_gap(std::string &out, unsigned left_columns, unsigned column) {
+  if (left_columns < kMaxDescColumn && left_columns < column) {
+    append_blanks(out, column - left_columns);
+    return;
+  }
+  out += "\\n";
+  append_blanks(out, kMaxDescColumn);
 }
 
 bool differs(const OptText &name, const OptText &previous) {
   return name && (!previous || *previous != *name);
 }
 
-std::string help_desc_text(unsigned desc_column, const std::string &description,
-                           const std::optional<std::string> &default_text,
-                           const std::string &values,
-                           const std::string &required_mark);
-
 // Builds the help entries of the options one by one, remembering the last
-// section, group and mode so that each heading is written once.
+// section, group and mode so that each heading is written once.  Every
+// text is written once into the store, which keeps it at its address; the
+// entries view it there.
 class HelpEntryBuilder {
  public:
-  HelpEntryBuilder(bool show_hidden, bool show_details, unsigned column,
-                   const std::string &required_text)
+  HelpEntryBuilder(bool show_hidden, bool show_details,
+                   const OptionList &options, const std::string &required_text,
+                   HelpTextStore &store)
       : show_hidden_(show_hidden),
         show_details_(show_details),
-        column_(column),
-        required_text_(required_text) {}
+        options_(options),
+        required_text_(required_text),
+        store_(store) {}
 
-  // texts keeps the option's escaped texts, the same in every list.
+  // texts keeps the option's texts, the same in every list.
   void add(const argwright_option &opt, OptionHelpTexts &texts) {
     const bool shown = !opt.hidden || show_hidden_;
     add_section(opt, shown || opt.text_before || opt.text_after);
@@ -138,32 +263,48 @@ class HelpEntryBuilder {
                 "\\n Mode: ", previous_mode_);
     if (opt.text_before)
       push_kept(HelpEntry::TEXT_BEFORE, opt, texts.before,
-                [&] { return wrapped(0, 0, *opt.text_before); });
+                [&](std::string &out) {
+                  wrap_c_literal(out, 0, 0, *opt.text_before);
+                });
     if (shown) {
       push_kept(HelpEntry::OPTION_LINE, opt, texts.line,
-                [&] { return option_line(opt); });
+                [&](std::string &out) { write_option_line(out, opt); });
       no_line_yet_ = false;
     }
     if (shown && show_details_ && opt.details)
-      push_kept(HelpEntry::DETAILS, opt, texts.details,
-                [&] { return "  " + wrapped(2, 0, *opt.details); });
+      push_kept(HelpEntry::DETAILS, opt, texts.details, [&](std::string &out) {
+        out += "  ";
+        wrap_c_literal(out, 2, 0, *opt.details);
+      });
     if (opt.text_after)
       push_kept(HelpEntry::TEXT_AFTER, opt, texts.after,
-                [&] { return wrapped(0, 0, *opt.text_after); });
+                [&](std::string &out) {
+                  wrap_c_literal(out, 0, 0, *opt.text_after);
+                });
   }
+
+  // Room for about one entry per option and some headings.
+  void reserve(size_t options) { entries_.reserve(options + options / 8 + 8); }
 
   std::vector<HelpEntry> take() { return std::move(entries_); }
 
  private:
-  void push(HelpEntry::Kind kind, const argwright_option &opt,
-            const std::string &text) {
-    entries_.push_back(HelpEntry{kind, &opt, escape_unescaped_quotes(text)});
+  template <typename Write>
+  std::string_view stored(Write write) {
+    text_.clear();
+    write(text_);
+    return store_.keep(text_);
   }
 
-  template <typename Text>
+  template <typename Write>
+  void push(HelpEntry::Kind kind, const argwright_option &opt, Write write) {
+    entries_.push_back(HelpEntry{kind, &opt, stored(write)});
+  }
+
+  template <typename Write>
   void push_kept(HelpEntry::Kind kind, const argwright_option &opt,
-                 std::optional<std::string> &kept, Text text) {
-    if (!kept) kept = escape_unescaped_quotes(text());
+                 std::optional<std::string_view> &kept, Write write) {
+    if (!kept) kept = stored(write);
     entries_.push_back(HelpEntry{kind, &opt, *kept});
   }
 
@@ -172,12 +313,15 @@ class HelpEntryBuilder {
     previous_section_ = opt.section_name;
     // The separating line break is the escape itself, measured as two
     // columns of the heading's first word.
-    std::string heading = no_line_yet_ ? "" : "\\n";
+    const std::string heading =
+        (no_line_yet_ ? "" : "\\n") + *opt.section_name + ":";
     push(HelpEntry::SECTION, opt,
-         wrapped(0, 0, heading + *opt.section_name + ":"));
+         [&](std::string &out) { wrap_c_literal(out, 0, 0, heading); });
     if (opt.section_desc)
-      push(HelpEntry::SECTION_DESC, opt,
-           "  " + wrapped(2, 0, *opt.section_desc));
+      push(HelpEntry::SECTION_DESC, opt, [&](std::string &out) {
+        out += "  ";
+        wrap_c_literal(out, 2, 0, *opt.section_desc);
+      });
   }
 
   void add_heading(const argwright_option &opt, HelpEntry::Kind kind,
@@ -185,45 +329,96 @@ class HelpEntryBuilder {
                    const char *title, OptText &previous) {
     if (!differs(name, previous)) return;
     previous = name;
-    std::string text = title + c_literal_body(*name);
-    if (desc && !desc->empty()) text += "\\n  " + wrapped(2, 0, *desc);
-    push(kind, opt, text);
+    push(kind, opt, [&](std::string &out) {
+      out += title;
+      append_c_literal_body(out, *name);
+      if (!desc || desc->empty()) return;
+      out += "\\n  ";
+      wrap_c_literal(out, 2, 0, *desc);
+    });
   }
 
-  std::string option_line(const argwright_option &opt) const {
-    std::string left = left_part(opt);
-    std::string mark = opt.required ? required_text_ : "";
-    std::string values =
-        opt.accepted_values ? opt.accepted_values->toString(true) : "";
+  void write_option_line(std::string &out, const argwright_option &opt) {
+    left_.clear();
+    append_left_part(left_, opt);
+    append_c_literal_body(out, left_);
     // The gap is measured on the printed text, before escaping.
-    std::string line = c_literal_body(left) + gap_after(left, column_);
-    line += help_desc_text(column_, opt.description.value_or(""),
-                           default_or_flag(opt), values, mark);
-    return line;
+    append_gap(out, text_columns(left_), column());
+    values_.clear();
+    if (opt.accepted_values) append_values(values_, *opt.accepted_values);
+    const bool has_default = default_or_flag(opt, default_);
+    const std::string_view mark =
+        opt.required ? std::string_view(required_text_) : std::string_view();
+    if (!has_default && values_.empty() && mark.empty()) {
+      wrap_c_literal(out, column(), 2, view_of(opt.description));
+      return;
+    }
+    desc_.clear();
+    append_desc_text(desc_, view_of(opt.description),
+                     has_default ? &default_ : nullptr, values_, mark);
+    wrap_c_literal(out, column(), 2, desc_);
+  }
+
+  // Measured once, when the first option line is written: lists built
+  // from kept texts need no column.
+  unsigned column() {
+    if (!column_) column_ = description_column(options_);
+    return *column_;
   }
 
   const bool show_hidden_;
   const bool show_details_;
-  const unsigned column_;
+  const OptionList &options_;
+  std::optional<unsigned> column_;
   const std::string required_text_;
+  HelpTextStore &store_;
   bool no_line_yet_ = true;
   OptText previous_section_;
   OptText previous_group_;
   OptText previous_mode_;
   std::vector<HelpEntry> entries_;
+  // Reused for each text and option line.
+  std::string text_, left_, values_, default_, desc_;
 };
+
+// The usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
+void append_option_usage(std::string &out, const argwright_option &opt) {
+  check_type(opt);
+  out += opt.required ? " " : " [";
+  const char short_name[] = {'-', static_cast<char>(opt.short_name)};
+  if (takes_argument(opt)) {
+    const std::string_view label = type_label(opt);
+    if (opt.short_name) {
+      out.append(short_name, sizeof short_name);
+      out += label;
+      out += '|';
+    }
+    out += "--";
+    out += long_name(opt);
+    out += '=';
+    out += label;
+  } else {
+    if (opt.short_name) {
+      out.append(short_name, sizeof short_name);
+      out += '|';
+    }
+    out += "--";
+    out += long_name(opt);
+  }
+  if (!opt.required) out += ']';
+}
 
 // The usage fragments of the selected options: required ones first, then
 // the others, each part in declaration order; hidden options never appear.
 template <typename Select>
 std::string usage_fragments(const OptionList &options, Select selected) {
-  std::ostringstream fragments;
+  std::string fragments;
   for (int required = 1; required >= 0; --required)
     for (const auto &opt : options)
       if (!opt->hidden && (opt->required != 0) == (required != 0) &&
           selected(*opt))
-        generate_option_usage_string(*opt, fragments);
-  return fragments.str();
+        append_option_usage(fragments, *opt);
+  return fragments;
 }
 
 // A usage line: the package name followed by the option fragments.  Without
@@ -247,21 +442,64 @@ bool same_identity(const HelpEntry &a, const HelpEntry &b) {
   return a.option == b.option;
 }
 
+bool same_text(const HelpEntry &a, const HelpEntry &b) {
+  return a.text.data() == b.text.data() || a.text == b.text;
+}
+
+// An index of a help array written in decimal into a text slot.  The
+// indexes mostly grow by one or two, so they are counted up in place.
+class IndexText {
+ public:
+  explicit IndexText(std::string &text) : text_(text) {}
+
+  void set(size_t n) {
+    if (!written_ || n < value_ || n - value_ > 4) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+      text_.assign(digits, end);
+      value_ = n;
+      written_ = true;
+    }
+    for (; value_ < n; ++value_) count_up();
+  }
+
+  void clear() {
+    text_.clear();
+    written_ = false;
+  }
+
+ private:
+  void count_up() {
+    for (size_t i = text_.size(); i-- > 0;) {
+      if (text_[i] != '9') {
+        ++text_[i];
+        return;
+      }
+      text_[i] = '0';
+    }
+    text_.insert(text_.begin(), '1');
+  }
+
+  std::string &text_;
+  size_t value_ = 0;
+  bool written_ = false;
+};
+
 void write_literal_lines(std::ostream &stream, unsigned indent,
                          const std::vector<HelpEntry> &entries) {
   print_help_string_gen_class line;
   for (const HelpEntry &entry : entries) {
-    line.help_text = entry.text;
+    line.help_text.assign(entry.text.data(), entry.text.size());
     line.generate_print_help_string(stream, indent);
   }
 }
 
 }  // namespace
 
-unsigned text_columns(const std::string &text) {
+unsigned text_columns(std::string_view text) {
   unsigned columns = 0;
-  for (unsigned char c : text)
-    if (c < 0x80 || c > 0xBF) ++columns;
+  for (char c : text)
+    if (!is_utf8_continuation(c)) ++columns;
   return columns;
 }
 
@@ -271,118 +509,74 @@ int not_newlines(const std::string &text, int &count) {
 }
 
 void wrap_cstr(std::string &output, unsigned from_column,
-               unsigned second_indent, const std::string &input) {
-  const std::string indent(from_column + second_indent, ' ');
-  unsigned column = from_column;
-  size_t pos = 0;
-  while (pos < input.size()) {
-    if (const size_t breaks = breaks_at(input, pos)) {
-      for (size_t i = 0; i < breaks; ++i) output += "\\n";
-      pos += breaks;
-      if (pos == input.size()) return;
-      output += indent;
-      column = static_cast<unsigned>(indent.size());
-      continue;
-    }
-    size_t end = pos;
-    while (end < input.size() && is_blank(input[end])) ++end;
-    while (end < input.size() && !is_blank(input[end]) &&
-           !is_line_break(input[end]))
-      ++end;
-    std::string word = input.substr(pos, end - pos);
-    pos = end;
-    column += text_columns(word);
-    // Stray backslashes are doubled word by word: one ending a word must
-    // not pair with the line break that may follow it.
-    if (column <= kLastColumn) {
-      output += double_stray_backslashes(word);
-      continue;
-    }
-    // A word that does not fit goes to a new line, even one too long for
-    // any line; it is never split.
-    size_t first = word.find_first_not_of(' ');
-    if (first != std::string::npos) word.erase(0, first);
-    output += "\\n" + indent + double_stray_backslashes(word);
-    column = static_cast<unsigned>(indent.size()) + text_columns(word);
-  }
+               unsigned second_indent, std::string_view input) {
+  wrap_words(output, from_column, second_indent, input,
+             append_double_stray_backslashes);
 }
 
-namespace {
-
-// The wrapped description with its values, default and required mark, as
-// generate_help_desc_print writes it.
-std::string help_desc_text(unsigned desc_column, const std::string &description,
-                           const std::optional<std::string> &default_text,
-                           const std::string &values,
-                           const std::string &required_mark) {
-  std::string text = description;
-  if (default_text || !values.empty()) {
-    text += "  (";
-    if (!values.empty()) {
-      text += "possible values=" + values;
-      if (default_text) text += " ";
-    }
-    if (default_text) text += "default=" + *default_text;
-    text += ")";
-  }
-  if (!required_mark.empty()) text += " " + required_mark;
-  return wrapped(desc_column, 2, text);
+void wrap_c_literal(std::string &output, unsigned from_column,
+                    unsigned second_indent, std::string_view input) {
+  wrap_words(output, from_column, second_indent, input, append_c_literal_body);
 }
-
-}  // namespace
 
 void generate_help_desc_print(std::ostream &stream, unsigned desc_column,
                               const std::string &description,
                               const std::optional<std::string> &default_text,
                               const std::string &values,
                               const std::string &required_mark) {
-  stream << help_desc_text(desc_column, description, default_text, values,
-                           required_mark);
+  std::string text;
+  append_desc_text(text, description, default_text ? &*default_text : nullptr,
+                   values, required_mark);
+  std::string out;
+  wrap_cstr(out, desc_column, 2, text);
+  stream << out;
+}
+
+std::string_view HelpTextStore::keep(std::string_view text) {
+  constexpr size_t kBlockSize = 64 * 1024;
+  if (blocks_.empty() ||
+      blocks_.back().capacity() - blocks_.back().size() < text.size()) {
+    blocks_.emplace_back().reserve(std::max(kBlockSize, text.size()));
+  }
+  std::string &block = blocks_.back();
+  const size_t at = block.size();
+  block.append(text.data(), text.size());
+  return std::string_view(block).substr(at);
 }
 
 void generate_option_usage_string(const argwright_option &opt,
                                   std::ostream &stream) {
-  check_type(opt);
-  stream << " ";
-  if (!opt.required) stream << "[";
-  if (takes_argument(opt)) {
-    const std::string label = type_label(opt);
-    if (opt.short_name)
-      stream << "-" << static_cast<char>(opt.short_name) << label << "|";
-    stream << "--" << long_name(opt) << "=" << label;
-  } else {
-    if (opt.short_name)
-      stream << "-" << static_cast<char>(opt.short_name) << "|";
-    stream << "--" << long_name(opt);
-  }
-  if (!opt.required) stream << "]";
+  std::string fragment;
+  append_option_usage(fragment, opt);
+  stream << fragment;
 }
 
 std::string CmdlineParserCreator::generate_purpose() const {
   if (!model_.purpose) return "";
-  return escape_unescaped_quotes(wrapped(0, 0, *model_.purpose));
+  return wrapped_literal(0, 0, *model_.purpose);
 }
 
 std::string CmdlineParserCreator::generate_description() const {
   if (!model_.description) return "";
-  return escape_unescaped_quotes(wrapped(0, 0, *model_.description));
+  return wrapped_literal(0, 0, *model_.description);
 }
 
 std::string CmdlineParserCreator::generate_versiontext() const {
   if (!model_.versiontext) return "";
-  return escape_unescaped_quotes(wrapped(0, 0, *model_.versiontext));
+  return wrapped_literal(0, 0, *model_.versiontext);
 }
 
 std::string CmdlineParserCreator::generate_usage_string(bool) const {
   if (model_.usage)
-    return escape_unescaped_quotes(wrapped(0, 0, *model_.usage));
+    return wrapped_literal(0, 0, *model_.usage);
   auto in_no_mode = [](const argwright_option &opt) { return !opt.mode_name; };
   std::string line =
       long_help ? usage_fragments(model_.options, in_no_mode) : " [OPTIONS]...";
   if (unamed_options) line += " [" + *unamed_options + "]...";
   // "Usage: " and "  or : " both take the first 7 columns.
-  std::string usage = wrapped(7, 2, program_line(model_.package, line));
-  if (!long_help) return escape_unescaped_quotes(usage);
+  std::string usage =
+      wrapped_literal(7, 2, program_line(model_.package, line));
+  if (!long_help) return usage;
   std::set<std::string> modes;
   for (const auto &opt : model_.options)
     if (opt->mode_name) modes.insert(*opt->mode_name);
@@ -391,11 +585,11 @@ std::string CmdlineParserCreator::generate_usage_string(bool) const {
       return o.mode_name == mode;
     };
     usage += "\\n  or : ";
-    wrap_cstr(usage, 7, 2,
-              program_line(model_.package,
-                           usage_fragments(model_.options, in_mode)));
+    wrap_c_literal(usage, 7, 2,
+                   program_line(model_.package,
+                                usage_fragments(model_.options, in_mode)));
   }
-  return escape_unescaped_quotes(usage);
+  return usage;
 }
 
 std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
@@ -404,12 +598,12 @@ std::vector<HelpEntry> CmdlineParserCreator::generate_help_entries(
     generate_hidden = false;
   else if (generate_details)
     generate_hidden = true;
-  HelpEntryBuilder builder(generate_hidden, generate_details,
-                           description_column(model_.options),
-                           show_required_string);
   const OptionList &options = model_.options;
+  HelpEntryBuilder builder(generate_hidden, generate_details, options,
+                           show_required_string, help_text_store_);
   if (!help_entries_kept_ || help_texts_.size() != options.size())
     help_texts_.assign(options.size(), OptionHelpTexts{});
+  builder.reserve(options.size());
   for (size_t i = 0; i < options.size(); ++i)
     builder.add(*options[i], help_texts_[i]);
   return builder.take();
@@ -427,9 +621,9 @@ const std::vector<HelpEntry> &CmdlineParserCreator::help_entries(
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
     bool generate_hidden, bool generate_details) const {
   std::vector<std::string> texts;
-  for (HelpEntry &entry :
+  for (const HelpEntry &entry :
        generate_help_entries(generate_hidden, generate_details))
-    texts.push_back(std::move(entry.text));
+    texts.emplace_back(entry.text);
   return texts;
 }
 
@@ -441,6 +635,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   line.make_copy = true;
   line.target_array = target_array;
   line.from_array = source_array;
+  IndexText from_index(line.from_index);
+  IndexText entry_index(line.entry_index);
   size_t written = 0;
   size_t position = 0;
   for (const HelpEntry &wanted : smaller) {
@@ -450,16 +646,21 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     // An entry the larger list does not hold is assigned as a literal, so
     // the array holds exactly the smaller list in every case.
     const bool aligned = found < larger.size();
-    line.assign_literal = !aligned || larger[found].text != wanted.text;
-    line.help_text = wanted.text;
-    line.from_index = aligned ? std::to_string(found) : "";
-    line.entry_index = std::to_string(written++);
+    line.assign_literal = !aligned || !same_text(larger[found], wanted);
+    // The text is written only when assigned as a literal.
+    if (line.assign_literal)
+      line.help_text.assign(wanted.text.data(), wanted.text.size());
+    if (aligned)
+      from_index.set(found);
+    else
+      from_index.clear();
+    entry_index.set(written++);
     line.generate_print_help_string(stream, indent);
     if (aligned) position = found + 1;
   }
   line.is_last = true;
   line.assign_literal = false;
-  line.entry_index = std::to_string(written);
+  entry_index.set(written);
   line.generate_print_help_string(stream, indent);
   help_string_num = std::to_string(written + 1);
 }
@@ -494,15 +695,21 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
       help_entries(false, false), args_info_name + "_help", source);
 }
 
-std::map<const argwright_option *, int>
-CmdlineParserCreator::help_line_indexes() const {
+std::vector<int> CmdlineParserCreator::help_line_indexes() const {
   const bool details = c_source_gen_class::has_details;
   const bool hidden = details || c_source_gen_class::has_hidden;
   const std::vector<HelpEntry> &entries = help_entries(hidden, details);
-  std::map<const argwright_option *, int> indexes;
-  for (const auto &opt : model_.options) indexes[opt.get()] = -1;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].kind == HelpEntry::OPTION_LINE)
-      indexes[entries[i].option] = static_cast<int>(i);
+  const OptionList &options = model_.options;
+  std::vector<int> indexes(options.size(), -1);
+  // The entries follow the options' order.
+  size_t position = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].kind != HelpEntry::OPTION_LINE) continue;
+    while (position < options.size() &&
+           options[position].get() != entries[i].option)
+      ++position;
+    if (position == options.size()) ARGWRIGHT_BUG();
+    indexes[position] = static_cast<int>(i);
+  }
   return indexes;
 }

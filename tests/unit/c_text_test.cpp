@@ -25,8 +25,16 @@ TEST(CText, LiteralBodies) {
       {"?\?\?=", "??\\?="},
       {"?? not one", "?? not one"},
       {"??\"", "??\\\""},
+      {"?) alone", "?) alone"},
   };
-  for (const Case &c : cases) EXPECT_EQ(c_literal_body(c.in), c.out) << c.in;
+  for (const Case &c : cases) {
+    EXPECT_EQ(c_literal_body(c.in), c.out) << c.in;
+    // Appended to a text ending in "??": only what is appended is looked
+    // at for trigraphs, as it is a literal body of its own.
+    std::string out = "x??";
+    append_c_literal_body(out, c.in);
+    EXPECT_EQ(out, "x??" + std::string(c.out)) << c.in;
+  }
 }
 
 TEST(CText, CommentBodies) {

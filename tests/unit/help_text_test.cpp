@@ -2,6 +2,7 @@
 // written into the generated source.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,6 +72,43 @@ TEST(WrapCstr, CutsWordsAtColumn79AndWritesLineBreaksAsEscapes) {
   };
   for (const WrapCase &c : cases)
     EXPECT_EQ(wrap(c.from, c.indent, c.input), c.expected) << c.name;
+}
+
+TEST(WrapCLiteral, WritesEachLineAsALiteralBody) {
+  const std::string a45(45, 'a'), a77(77, 'a'), a78(78, 'a');
+  const std::vector<WrapCase> cases = {
+      {"quotes escaped", 0, 0, "say \"hi\"", "say \\\"hi\\\""},
+      {"escaped quote kept", 0, 0, "a \\\" b", "a \\\" b"},
+      {"trigraph broken up", 0, 0, "what?\?!", "what?\\?!"},
+      {"raw line break", 2, 0, "a\nb", "a\\n  b"},
+      // A quote is measured as the one column it prints.
+      {"quote in the last column", 0, 0, a77 + " \"", a77 + " \\\""},
+      {"quote one column further moves", 0, 0, a78 + " \"",
+       a78 + "\\n\\\""},
+      {"fits from column 32 with a quote", 32, 2, a45 + " \"",
+       a45 + " \\\""},
+      {"stray backslash at a cut stays apart from the break", 0, 0,
+       a78 + "\\ b", a78 + "\\\\\\nb"},
+  };
+  for (const WrapCase &c : cases) {
+    std::string out;
+    wrap_c_literal(out, c.from, c.indent, c.input);
+    EXPECT_EQ(out, c.expected) << c.name;
+  }
+}
+
+TEST(HelpTextStore, KeptTextsStayReadableAcrossBlocks) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i)
+    texts.push_back(std::string(40 + i % 50, static_cast<char>('a' + i % 26)));
+  texts.push_back(std::string(100000, 'z'));  // larger than a block
+  texts.push_back("");
+  texts.push_back("last");
+  HelpTextStore store;
+  std::vector<std::string_view> kept;
+  for (const std::string &text : texts) kept.push_back(store.keep(text));
+  for (size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(kept[i], texts[i]) << "text " << i;
 }
 
 TEST(WrapCstr, AppendsToExistingOutput) {
@@ -634,6 +672,18 @@ TEST_F(HelpModel, EntryMissingFromLargerListIsAssignedAsLiteral) {
 
 // ------------------------------------------------------ help line indexes
 
+// help_line_indexes() gives one index per option, in model order; keyed by
+// option here so the cases can name the options.
+std::map<const argwright_option *, int> line_indexes(
+    const CmdlineParserCreator &c) {
+  const std::vector<int> indexes = c.help_line_indexes();
+  EXPECT_EQ(indexes.size(), argwright_options.size());
+  std::map<const argwright_option *, int> by_option;
+  for (size_t i = 0; i < indexes.size() && i < argwright_options.size(); ++i)
+    by_option[argwright_options[i].get()] = indexes[i];
+  return by_option;
+}
+
 TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
   argwright_option &a = add("alpha", 0, "a");
   a.section_name = "S";
@@ -647,7 +697,7 @@ TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
   c.details = "more";
   argwright_option &d = add("delta", 0, "d");
   d.section_name = "S";
-  auto indexes = creator()->help_line_indexes();
+  auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[&a], 3);
   EXPECT_EQ(indexes[&b], 4);
   EXPECT_EQ(indexes[&c], 5);
@@ -657,14 +707,14 @@ TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
 TEST_F(HiddenModel, HelpLineIndexesPointAtOwnLines) {
   const argwright_option *secret_opt = argwright_options[1].get();
   const argwright_option *more_opt = argwright_options[2].get();
-  auto indexes = creator()->help_line_indexes();
+  auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[secret_opt], 3);
   EXPECT_EQ(indexes[more_opt], 6);
 
   Settings s;
   s.strict_hidden = true;
   auto c = creator(s);
-  indexes = c->help_line_indexes();
+  indexes = line_indexes(*c);
   EXPECT_EQ(indexes[secret_opt], -1);
   // detailed array without the hidden option: shown, group, before, after,
   // more, details
@@ -678,12 +728,12 @@ TEST_F(HelpModel, HelpLineIndexesUseFullArrayWithoutDetails) {
   h.hidden = true;
   h.text_before = "t";
   argwright_option &last = add("last", 0, "l");
-  auto indexes = creator()->help_line_indexes();
+  auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[&h], 2);
   EXPECT_EQ(indexes[&last], 3);
   Settings s;
   s.strict_hidden = true;
-  indexes = creator(s)->help_line_indexes();
+  indexes = line_indexes(*creator(s));
   EXPECT_EQ(indexes[&h], -1);
   EXPECT_EQ(indexes[&last], 2);
 }
