@@ -40,16 +40,14 @@ TextBuffer *TextBuffer::of(std::ostream &out) {
   return nullptr;
 }
 
-void TextBuffer::append_indented(const char *text, size_t size,
-                                 size_t indent, bool after_last) {
+void TextBuffer::append_lines(const char *text, size_t size, size_t indent,
+                              bool after_last) {
   const char *end = text + size;
-  if (indent) {
-    while (const void *found = std::memchr(text, '\n', end - text)) {
-      const char *next = static_cast<const char *>(found) + 1;
-      append(text, static_cast<size_t>(next - text));
-      text = next;
-      if (text < end || after_last) blanks(indent);
-    }
+  while (const void *found = std::memchr(text, '\n', end - text)) {
+    const char *next = static_cast<const char *>(found) + 1;
+    append(text, static_cast<size_t>(next - text));
+    text = next;
+    if (text < end || after_last) blanks(indent);
   }
   append(text, static_cast<size_t>(end - text));
 }

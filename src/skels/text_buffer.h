@@ -63,7 +63,12 @@ class TextBuffer : public std::streambuf {
   // Appends text with indent blanks after each newline; after a final
   // newline only when after_last.
   void append_indented(const char *text, size_t size, size_t indent,
-                       bool after_last);
+                       bool after_last) {
+    if (indent && std::memchr(text, '\n', size))
+      append_lines(text, size, indent, after_last);
+    else
+      append(text, size);
+  }
 
   // Hands the text held so far to drain(); false once a drain failed.
   bool drain_all();
@@ -82,6 +87,8 @@ class TextBuffer : public std::streambuf {
   // Never more than the put area, which is far below INT_MAX.
   void advance(size_t size) { pbump(static_cast<int>(size)); }
   void append_large(const char *text, size_t size);
+  void append_lines(const char *text, size_t size, size_t indent,
+                    bool after_last);
   void blanks_large(size_t count);
 
   static const char blank_block[32];
