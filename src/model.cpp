@@ -19,13 +19,15 @@ const char *const arg_types_names[ARG_TYPE_COUNT] = {
     nullptr, "int",    "string",     "int",      "short", "long",
     "float", "double", "longdouble", "longlong", "int"};
 
-void AcceptedValues::insert(const std::string &value) {
-  ordered_.push_back(value);
-  members_.insert(value);
+void AcceptedValues::insert(std::string value) {
+  if (ordered_.empty()) ordered_.reserve(4);  // most lists are that short
+  ordered_.push_back(std::move(value));
 }
 
 bool AcceptedValues::contains(const std::string &value) const {
-  return members_.count(value) != 0;
+  for (const std::string &accepted : ordered_)
+    if (accepted == value) return true;
+  return false;
 }
 
 std::string AcceptedValues::toString(bool escape) const {
@@ -40,28 +42,71 @@ std::string AcceptedValues::toString(bool escape) const {
   return result;
 }
 
+OptionIndex::OptionIndex() { by_short_.fill(npos); }
+
 void OptionIndex::sync(const OptionList &options) {
+  if (options.size() < indexed_) *this = OptionIndex();
   const argwright_option *front =
       options.empty() ? nullptr : options.front().get();
-  if (front != front_ || indexed_ > options.size()) *this = OptionIndex();
-  front_ = front;
-  for (; indexed_ < options.size(); ++indexed_) {
-    const argwright_option &opt = *options[indexed_];
-    if (opt.long_name) by_long_.emplace(*opt.long_name, indexed_);
-    if (opt.short_name != 0) by_short_.emplace(opt.short_name, indexed_);
+  if (front != front_) {
+    const size_t added = options.size() - indexed_;
+    if (indexed_ > 0 && options[added].get() == front_)
+      take_front(options, added);
+    else
+      *this = OptionIndex();
+    front_ = front;
   }
+  for (; indexed_ < options.size(); ++indexed_)
+    take(*options[indexed_], indexed_, false);
+}
+
+// The options before the old first one are new: every position held moves
+// back by their number, and each of them comes before all the others.
+void OptionIndex::take_front(const OptionList &options, size_t count) {
+  by_long_.shift_values(count);
+  for (size_t &position : by_short_)
+    if (position != npos) position += count;
+  for (size_t i = count; i-- > 0;) take(*options[i], i, true);
+  indexed_ = options.size();
+}
+
+void OptionIndex::take(const argwright_option &opt, size_t position,
+                       bool in_front) {
+  if (opt.long_name) {
+    if (in_front)
+      by_long_.assign(*opt.long_name, position);
+    else
+      by_long_.insert(*opt.long_name, position);
+  }
+  if (opt.short_name == 0) return;
+  size_t &held = by_short_[static_cast<unsigned char>(opt.short_name)];
+  if (in_front || held == npos) held = position;
+}
+
+OptionIndex::Taken OptionIndex::claim(const OptionList &options,
+                                      const argwright_option &opt) {
+  const size_t position = options.size();
+  Taken taken{npos, short_position(static_cast<char>(opt.short_name))};
+  if (opt.long_name) {
+    taken.by_long = by_long_.insert(*opt.long_name, position);
+    if (taken.by_long == npos && taken.by_short != npos)
+      by_long_.remove_last();
+  }
+  if (taken.by_long != npos || taken.by_short != npos) return taken;
+  if (opt.short_name != 0)
+    by_short_[static_cast<unsigned char>(opt.short_name)] = position;
+  if (position == 0) front_ = &opt;
+  indexed_ = position + 1;
+  return taken;
 }
 
 size_t OptionIndex::long_position(const OptText &name) const {
-  if (!name) return npos;
-  auto it = by_long_.find(*name);
-  return it == by_long_.end() ? npos : it->second;
+  return name ? by_long_.find(*name) : npos;
 }
 
 size_t OptionIndex::short_position(char letter) const {
   if (letter == 0) return npos;
-  auto it = by_short_.find(static_cast<signed char>(letter));
-  return it == by_short_.end() ? npos : it->second;
+  return by_short_[static_cast<unsigned char>(letter)];
 }
 
 Model argwright_model;

@@ -1,0 +1,118 @@
+// A table of the first value stored with each text: one flat array of
+// entries and one of slots, so that many texts (option names, C
+// identifiers) are stored and looked up without a node per entry.
+#ifndef ARGWRIGHT_TEXT_TABLE_H
+#define ARGWRIGHT_TEXT_TABLE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Text is std::string (the table keeps copies of the texts) or
+// std::string_view (the caller keeps them alive as long as the table).
+template <typename Text>
+class TextTable {
+ public:
+  static constexpr size_t npos = static_cast<size_t>(-1);
+
+  void reserve(size_t count) {
+    entries_.reserve(count);
+    if (slots_.size() < 2 * count) rehash(slot_count_for(count));
+  }
+
+  size_t size() const { return entries_.size(); }
+
+  // The value stored with the text, or npos.
+  size_t find(std::string_view text) const {
+    if (slots_.empty()) return npos;
+    const uint32_t held = slots_[slot_of(text, hash_of(text))];
+    return held == 0 ? npos : entries_[held - 1].value;
+  }
+
+  // Stores the text with the value unless it is there already; returns
+  // the value stored first, or npos when the text is new.
+  size_t insert(std::string_view text, size_t value) {
+    return store(text, value, false);
+  }
+
+  // Stores the value with the text, replacing a value stored before.
+  void assign(std::string_view text, size_t value) { store(text, value, true); }
+
+  // Removes the text stored last.  Any text stored before it was placed
+  // when its slot was free, so no lookup passes through that slot.
+  void remove_last() {
+    const Entry &last = entries_.back();
+    slots_[slot_of(last.text, last.hash)] = 0;
+    entries_.pop_back();
+  }
+
+  // Adds the amount to every stored value.
+  void shift_values(size_t amount) {
+    for (Entry &entry : entries_) entry.value += amount;
+  }
+
+ private:
+  struct Entry {
+    Entry(std::string_view text, size_t hash, size_t value)
+        : text(text), hash(hash), value(value) {}
+    Text text;
+    size_t hash;
+    size_t value;
+  };
+
+  static size_t hash_of(std::string_view text) {
+    return std::hash<std::string_view>()(text);
+  }
+
+  static size_t slot_count_for(size_t count) {
+    size_t slots = 16;
+    while (slots < 2 * count) slots *= 2;
+    return slots;
+  }
+
+  // The slot holding the text, or the empty slot where it belongs.
+  size_t slot_of(std::string_view text, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      const uint32_t held = slots_[slot];
+      if (held == 0) return slot;
+      const Entry &entry = entries_[held - 1];
+      if (entry.hash == hash && std::string_view(entry.text) == text)
+        return slot;
+    }
+  }
+
+  size_t store(std::string_view text, size_t value, bool replace) {
+    if (2 * (entries_.size() + 1) > slots_.size())
+      rehash(slot_count_for(entries_.size() + 1));
+    const size_t hash = hash_of(text);
+    const size_t slot = slot_of(text, hash);
+    if (slots_[slot] != 0) {
+      size_t &held = entries_[slots_[slot] - 1].value;
+      const size_t first = held;
+      if (replace) held = value;
+      return first;
+    }
+    entries_.emplace_back(text, hash, value);
+    slots_[slot] = static_cast<uint32_t>(entries_.size());
+    return npos;
+  }
+
+  void rehash(size_t slot_count) {
+    slots_.assign(slot_count, 0);
+    const size_t mask = slot_count - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      size_t slot = entries_[i].hash & mask;
+      while (slots_[slot] != 0) slot = (slot + 1) & mask;
+      slots_[slot] = static_cast<uint32_t>(i + 1);
+    }
+  }
+
+  std::vector<Entry> entries_;   // in the order they were stored
+  std::vector<uint32_t> slots_;  // 0: empty, else an entry's index + 1
+};
+
+#endif
