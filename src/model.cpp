@@ -44,7 +44,7 @@ std::string AcceptedValues::toString(bool escape) const {
 
 OptionIndex::OptionIndex() { by_short_.fill(npos); }
 
-void OptionIndex::sync(const OptionList &options) {
+void OptionIndex::catch_up(const OptionList &options) {
   if (options.size() < indexed_) *this = OptionIndex();
   const argwright_option *front =
       options.empty() ? nullptr : options.front().get();

@@ -111,7 +111,11 @@ using OptionList = std::vector<std::unique_ptr<argwright_option>>;
 class OptionIndex {
  public:
   OptionIndex();
-  void sync(const OptionList &options);
+  void sync(const OptionList &options) {
+    const bool same_front =
+        options.empty() ? front_ == nullptr : options.front().get() == front_;
+    if (options.size() != indexed_ || !same_front) catch_up(options);
+  }
 
   // Position of the first option with that long name (or letter), or npos.
   size_t long_position(const OptText &name) const;
@@ -130,6 +134,7 @@ class OptionIndex {
   Taken claim(const OptionList &options, const argwright_option &opt);
 
  private:
+  void catch_up(const OptionList &options);
   void take_front(const OptionList &options, size_t count);
   void take(const argwright_option &opt, size_t position, bool in_front);
 

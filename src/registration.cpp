@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "names.h"
@@ -340,11 +341,15 @@ void argwright_set_section(const std::string &name, const OptText &desc) {
   current_section_desc = desc;
 }
 
+// Texts in a row are appended in place, so that n of them take linear
+// time.
 void argwright_set_text(const OptText &text) {
   if (!text)
     current_text.reset();
+  else if (current_text)
+    *current_text += *text;
   else
-    current_text = current_text.value_or("") + *text;
+    current_text = text;
 }
 
 void argwright_set_args(const OptText &text) { current_args = text; }
@@ -388,7 +393,7 @@ struct Validation {
 };
 
 void take_free_text(argwright_option &opt) {
-  if (current_text) opt.text_before = current_text;
+  if (current_text) opt.text_before = std::move(current_text);
   current_text.reset();
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,8 +63,23 @@ class TextTable {
     size_t value;
   };
 
+  // Eight bytes at a time, each step mixed by a multiplication and a
+  // shift; the last shift brings the high bits, which depend on every
+  // byte, down to the low ones that choose the slot.
   static size_t hash_of(std::string_view text) {
-    return std::hash<std::string_view>()(text);
+    uint64_t hash = text.size() * 0x9E3779B97F4A7C15ull;
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + at, 8);
+      hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+      hash ^= hash >> 31;
+    }
+    uint64_t tail = 0;
+    for (; at < text.size(); ++at)
+      tail = (tail << 8) | static_cast<unsigned char>(text[at]);
+    hash = (hash ^ tail) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(hash ^ (hash >> 29));
   }
 
   static size_t slot_count_for(size_t count) {
