@@ -109,6 +109,65 @@ size_t OptionIndex::short_position(char letter) const {
   return by_short_[static_cast<unsigned char>(letter)];
 }
 
+// Under AddressSanitizer records are allocated one by one, so that a
+// record used after its release is still reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define ARGWRIGHT_RECORD_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARGWRIGHT_RECORD_POOL 0
+#endif
+#endif
+#ifndef ARGWRIGHT_RECORD_POOL
+#define ARGWRIGHT_RECORD_POOL 1
+#endif
+
+namespace {
+
+// A record's storage, linked into the free list while unused.
+union RecordSlot {
+  RecordSlot *next;
+  alignas(argwright_option) unsigned char bytes[sizeof(argwright_option)];
+};
+
+constexpr size_t kSlotsPerBlock = 512;
+
+// Blocks are kept for the program's life and reused by later models.  The
+// list is a plain pointer, ready before any constructor runs, so records
+// made or dropped while statics are built or destroyed are served too.
+RecordSlot *free_slots = nullptr;
+
+void add_block() {
+  auto *block = static_cast<RecordSlot *>(
+      ::operator new(kSlotsPerBlock * sizeof(RecordSlot)));
+  for (size_t i = kSlotsPerBlock; i-- > 0;) {
+    block[i].next = free_slots;
+    free_slots = &block[i];
+  }
+}
+
+}  // namespace
+
+void *argwright_option::operator new(size_t size) {
+  if (!ARGWRIGHT_RECORD_POOL || size != sizeof(argwright_option))
+    return ::operator new(size);
+  if (!free_slots) add_block();
+  RecordSlot *slot = free_slots;
+  free_slots = slot->next;
+  return slot;
+}
+
+void argwright_option::operator delete(void *record, size_t size) noexcept {
+  if (!record) return;
+  if (!ARGWRIGHT_RECORD_POOL || size != sizeof(argwright_option)) {
+    ::operator delete(record);
+    return;
+  }
+  auto *slot = static_cast<RecordSlot *>(record);
+  slot->next = free_slots;
+  free_slots = slot;
+}
+
 Model argwright_model;
 
 OptionList &argwright_options = argwright_model.options;

@@ -87,6 +87,11 @@ struct argwright_option {
   OptText details;
   OptText source_file;  // the spec file's name; none for standard input
   int source_line = 0;
+
+  // A run makes and drops a record per option: records come from blocks
+  // of many and go back to a list of free ones, in a few steps (model.cpp).
+  static void *operator new(size_t size);
+  static void operator delete(void *record, size_t size) noexcept;
 };
 
 struct Group {
