@@ -42,6 +42,21 @@ std::string AcceptedValues::toString(bool escape) const {
   return result;
 }
 
+namespace {
+
+// The index's texts: the long name of the option at a position of the
+// list (empty past its end or for an option without one).
+struct LongNameAt {
+  const OptionList &options;
+  std::string_view operator()(size_t position) const {
+    if (position >= options.size() || !options[position]->long_name)
+      return {};
+    return *options[position]->long_name;
+  }
+};
+
+}  // namespace
+
 OptionIndex::OptionIndex() { by_short_.fill(npos); }
 
 void OptionIndex::catch_up(const OptionList &options) {
@@ -57,7 +72,7 @@ void OptionIndex::catch_up(const OptionList &options) {
     front_ = front;
   }
   for (; indexed_ < options.size(); ++indexed_)
-    take(*options[indexed_], indexed_, false);
+    take(options, indexed_, false);
 }
 
 // The options before the old first one are new: every position held moves
@@ -66,17 +81,18 @@ void OptionIndex::take_front(const OptionList &options, size_t count) {
   by_long_.shift_values(count);
   for (size_t &position : by_short_)
     if (position != npos) position += count;
-  for (size_t i = count; i-- > 0;) take(*options[i], i, true);
+  for (size_t i = count; i-- > 0;) take(options, i, true);
   indexed_ = options.size();
 }
 
-void OptionIndex::take(const argwright_option &opt, size_t position,
+void OptionIndex::take(const OptionList &options, size_t position,
                        bool in_front) {
+  const argwright_option &opt = *options[position];
   if (opt.long_name) {
     if (in_front)
-      by_long_.assign(*opt.long_name, position);
+      by_long_.assign(*opt.long_name, position, LongNameAt{options});
     else
-      by_long_.insert(*opt.long_name, position);
+      by_long_.insert(*opt.long_name, position, LongNameAt{options});
   }
   if (opt.short_name == 0) return;
   size_t &held = by_short_[static_cast<unsigned char>(opt.short_name)];
@@ -88,7 +104,8 @@ OptionIndex::Taken OptionIndex::claim(const OptionList &options,
   const size_t position = options.size();
   Taken taken{npos, short_position(static_cast<char>(opt.short_name))};
   if (opt.long_name) {
-    taken.by_long = by_long_.insert(*opt.long_name, position);
+    taken.by_long =
+        by_long_.insert(*opt.long_name, position, LongNameAt{options});
     if (taken.by_long == npos && taken.by_short != npos)
       by_long_.remove_last();
   }
@@ -100,8 +117,9 @@ OptionIndex::Taken OptionIndex::claim(const OptionList &options,
   return taken;
 }
 
-size_t OptionIndex::long_position(const OptText &name) const {
-  return name ? by_long_.find(*name) : npos;
+size_t OptionIndex::long_position(const OptionList &options,
+                                  const OptText &name) const {
+  return name ? by_long_.find(*name, LongNameAt{options}) : npos;
 }
 
 size_t OptionIndex::short_position(char letter) const {

@@ -122,8 +122,9 @@ class OptionIndex {
     if (options.size() != indexed_ || !same_front) catch_up(options);
   }
 
-  // Position of the first option with that long name (or letter), or npos.
-  size_t long_position(const OptText &name) const;
+  // Position of the first option with that long name (or letter) in the
+  // synced list, or npos.
+  size_t long_position(const OptionList &options, const OptText &name) const;
   size_t short_position(char letter) const;
 
   static constexpr size_t npos = static_cast<size_t>(-1);
@@ -141,11 +142,11 @@ class OptionIndex {
  private:
   void catch_up(const OptionList &options);
   void take_front(const OptionList &options, size_t count);
-  void take(const argwright_option &opt, size_t position, bool in_front);
+  void take(const OptionList &options, size_t position, bool in_front);
 
   const argwright_option *front_ = nullptr;
   size_t indexed_ = 0;
-  TextTable<std::string> by_long_;
+  TextTable by_long_;  // positions by the long names they hold
   std::array<size_t, 256> by_short_;  // by the letter's unsigned value
 };
 

@@ -74,9 +74,6 @@ int check_identifiers(const argwright_option &opt) {
   return RES_INVALID_IDENTIFIER;
 }
 
-// Texts looked up while the records holding them stay as they are.
-using SeenTexts = TextTable<std::string_view>;
-
 // The first value an enum option lists twice: it would declare the same
 // enumerator twice.  Short lists are compared pair by pair.
 std::optional<std::string> find_duplicate_value(const argwright_option &opt) {
@@ -88,10 +85,14 @@ std::optional<std::string> find_duplicate_value(const argwright_option &opt) {
         if (values[i] == values[j]) return values[i];
     return std::nullopt;
   }
-  SeenTexts seen;
+  auto value_at = [&values](size_t i) -> const std::string & {
+    return values[i];
+  };
+  TextTable seen;
   seen.reserve(values.size());
-  for (const std::string &value : values)
-    if (seen.insert(value, 0) != SeenTexts::npos) return value;
+  for (size_t i = 0; i < values.size(); ++i)
+    if (seen.insert(values[i], i, value_at) != TextTable::npos)
+      return values[i];
   return std::nullopt;
 }
 
@@ -232,7 +233,8 @@ const OptionIndex &option_index() {
 }
 
 bool has_long_name(const std::string &name) {
-  return option_index().long_position(name) != OptionIndex::npos;
+  return option_index().long_position(argwright_options, name) !=
+         OptionIndex::npos;
 }
 
 // The first option in list order that matches decides; for one option a
@@ -247,7 +249,8 @@ int clash_code(const OptionIndex::Taken &taken) {
 int find_clash(const OptText &long_name, char short_name) {
   const OptionIndex &index = option_index();
   return clash_code(
-      {index.long_position(long_name), index.short_position(short_name)});
+      {index.long_position(argwright_options, long_name),
+       index.short_position(short_name)});
 }
 
 }  // namespace
@@ -524,14 +527,17 @@ namespace {
 // Two options whose names give the same identifier would declare the same
 // fields twice; report the later one.
 bool identifiers_unique() {
-  SeenTexts seen;
+  auto identifier_at = [](size_t i) -> const std::string & {
+    return *argwright_options[i]->arg_var;
+  };
+  TextTable seen;
   seen.reserve(argwright_options.size());
   bool ok = true;
   for (size_t i = 0; i < argwright_options.size(); ++i) {
     const argwright_option &opt = *argwright_options[i];
     if (!opt.arg_var) continue;
-    const size_t first = seen.insert(*opt.arg_var, i);
-    if (first == SeenTexts::npos) continue;
+    const size_t first = seen.insert(*opt.arg_var, i, identifier_at);
+    if (first == TextTable::npos) continue;
     yyerror(opt, "long option '" + opt.long_name.value_or("") +
                      "' gives the same C identifier as '" +
                      argwright_options[first]->long_name.value_or("") + "'");
@@ -584,14 +590,17 @@ std::string enum_constant_origin(const EnumConstant &constant) {
 bool enum_constants_unique() {
   std::string text;
   const std::vector<EnumConstant> constants = enum_constants(text);
-  SeenTexts seen;
+  auto name_at = [&](size_t i) {
+    return std::string_view(text).substr(constants[i].begin,
+                                         constants[i].length);
+  };
+  TextTable seen;
   seen.reserve(constants.size());
   bool ok = true;
   for (size_t i = 0; i < constants.size(); ++i) {
     const EnumConstant &constant = constants[i];
-    const size_t first = seen.insert(
-        std::string_view(text).substr(constant.begin, constant.length), i);
-    if (first == SeenTexts::npos) continue;
+    const size_t first = seen.insert(name_at(i), i, name_at);
+    if (first == TextTable::npos) continue;
     yyerror(*constant.opt, "enum " + enum_constant_origin(constant) +
                                " gives the same C identifier as " +
                                enum_constant_origin(constants[first]));

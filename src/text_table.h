@@ -1,19 +1,19 @@
-// A table of the first value stored with each text: one flat array of
-// entries and one of slots, so that many texts (option names, C
-// identifiers) are stored and looked up without a node per entry.
+// A table of the first value stored with each text, for texts the caller
+// keeps (option names in the option list, say): it holds only each value
+// and the hash of its text, in one flat array, and asks the caller for the
+// text of a value when it must compare.  Many texts are thus stored and
+// looked up without an allocation or a copy per entry.
 #ifndef ARGWRIGHT_TEXT_TABLE_H
 #define ARGWRIGHT_TEXT_TABLE_H
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 #include <vector>
 
-// Text is std::string (the table keeps copies of the texts) or
-// std::string_view (the caller keeps them alive as long as the table).
-template <typename Text>
+// The methods that compare texts take `text_of`, a callable giving the
+// text of a stored value as a std::string_view.
 class TextTable {
  public:
   static constexpr size_t npos = static_cast<size_t>(-1);
@@ -26,26 +26,34 @@ class TextTable {
   size_t size() const { return entries_.size(); }
 
   // The value stored with the text, or npos.
-  size_t find(std::string_view text) const {
+  template <typename TextOf>
+  size_t find(std::string_view text, TextOf text_of) const {
     if (slots_.empty()) return npos;
-    const uint32_t held = slots_[slot_of(text, hash_of(text))];
+    const uint32_t held = slots_[slot_of(text, hash_of(text), text_of)];
     return held == 0 ? npos : entries_[held - 1].value;
   }
 
   // Stores the text with the value unless it is there already; returns
   // the value stored first, or npos when the text is new.
-  size_t insert(std::string_view text, size_t value) {
-    return store(text, value, false);
+  template <typename TextOf>
+  size_t insert(std::string_view text, size_t value, TextOf text_of) {
+    return store(text, value, false, text_of);
   }
 
   // Stores the value with the text, replacing a value stored before.
-  void assign(std::string_view text, size_t value) { store(text, value, true); }
+  template <typename TextOf>
+  void assign(std::string_view text, size_t value, TextOf text_of) {
+    store(text, value, true, text_of);
+  }
 
-  // Removes the text stored last.  Any text stored before it was placed
+  // Removes the entry stored last.  Any entry stored before it was placed
   // when its slot was free, so no lookup passes through that slot.
   void remove_last() {
-    const Entry &last = entries_.back();
-    slots_[slot_of(last.text, last.hash)] = 0;
+    const uint32_t last = static_cast<uint32_t>(entries_.size());
+    const size_t mask = slots_.size() - 1;
+    size_t slot = entries_.back().hash & mask;
+    while (slots_[slot] != last) slot = (slot + 1) & mask;
+    slots_[slot] = 0;
     entries_.pop_back();
   }
 
@@ -56,9 +64,6 @@ class TextTable {
 
  private:
   struct Entry {
-    Entry(std::string_view text, size_t hash, size_t value)
-        : text(text), hash(hash), value(value) {}
-    Text text;
     size_t hash;
     size_t value;
   };
@@ -89,29 +94,32 @@ class TextTable {
   }
 
   // The slot holding the text, or the empty slot where it belongs.
-  size_t slot_of(std::string_view text, size_t hash) const {
+  template <typename TextOf>
+  size_t slot_of(std::string_view text, size_t hash, TextOf &text_of) const {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
       const uint32_t held = slots_[slot];
       if (held == 0) return slot;
       const Entry &entry = entries_[held - 1];
-      if (entry.hash == hash && std::string_view(entry.text) == text)
+      if (entry.hash == hash && std::string_view(text_of(entry.value)) == text)
         return slot;
     }
   }
 
-  size_t store(std::string_view text, size_t value, bool replace) {
+  template <typename TextOf>
+  size_t store(std::string_view text, size_t value, bool replace,
+               TextOf &text_of) {
     if (2 * (entries_.size() + 1) > slots_.size())
       rehash(slot_count_for(entries_.size() + 1));
     const size_t hash = hash_of(text);
-    const size_t slot = slot_of(text, hash);
+    const size_t slot = slot_of(text, hash, text_of);
     if (slots_[slot] != 0) {
       size_t &held = entries_[slots_[slot] - 1].value;
       const size_t first = held;
       if (replace) held = value;
       return first;
     }
-    entries_.emplace_back(text, hash, value);
+    entries_.push_back({hash, value});
     slots_[slot] = static_cast<uint32_t>(entries_.size());
     return npos;
   }
