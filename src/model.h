@@ -112,7 +112,8 @@ using OptionList = std::vector<std::unique_ptr<argwright_option>>;
 // registration; the run sequence also puts a few in front of the list,
 // which the index notices (the first option moved back) and answers by
 // shifting the positions it holds.  Any other change of the first option
-// rebuilds it.
+// rebuilds it.  Names are compared with those in the list itself, so the
+// index keeps no copies.
 class OptionIndex {
  public:
   OptionIndex();
