@@ -4,15 +4,15 @@
 #ifndef ARGWRIGHT_MODEL_H
 #define ARGWRIGHT_MODEL_H
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "spec/reader_state.h"
+#include "text_table.h"
 
 using OptText = std::optional<std::string>;
 
@@ -41,11 +41,11 @@ extern const char *const arg_names[ARG_TYPE_COUNT];
 // Stem of the generic value union member ("string" -> string_arg).
 extern const char *const arg_types_names[ARG_TYPE_COUNT];
 
-// The values an option accepts, in insertion order (duplicates kept), with
-// a set for membership tests.
+// The values an option accepts, in insertion order (duplicates kept).
+// Lists are short and asked about once, so membership is a linear search.
 class AcceptedValues {
  public:
-  void insert(const std::string &value);
+  void insert(std::string value);
   bool contains(const std::string &value) const;
   // Each value in quotes, joined by ", "; with escape the quotes are \".
   std::string toString(bool escape) const;
@@ -55,7 +55,6 @@ class AcceptedValues {
 
  private:
   std::vector<std::string> ordered_;
-  std::set<std::string> members_;
 };
 
 struct argwright_option {
@@ -88,6 +87,11 @@ struct argwright_option {
   OptText details;
   OptText source_file;  // the spec file's name; none for standard input
   int source_line = 0;
+
+  // A run makes and drops a record per option: records come from blocks
+  // of many and go back to a list of free ones, in a few steps (model.cpp).
+  static void *operator new(size_t size);
+  static void operator delete(void *record, size_t size) noexcept;
 };
 
 struct Group {
@@ -105,23 +109,46 @@ using OptionList = std::vector<std::unique_ptr<argwright_option>>;
 
 // Where each long name and short letter first occurs in an option list, so
 // that registering n options takes linear time.  Options are appended by
-// registration; the run sequence also inserts at the front, which the
-// index notices (the first option changed) and answers by rebuilding.
+// registration; the run sequence also puts a few in front of the list,
+// which the index notices (the first option moved back) and answers by
+// shifting the positions it holds.  Any other change of the first option
+// rebuilds it.  Names are compared with those in the list itself, so the
+// index keeps no copies.
 class OptionIndex {
  public:
-  void sync(const OptionList &options);
+  OptionIndex();
+  void sync(const OptionList &options) {
+    const bool same_front =
+        options.empty() ? front_ == nullptr : options.front().get() == front_;
+    if (options.size() != indexed_ || !same_front) catch_up(options);
+  }
 
-  // Position of the first option with that long name (or letter), or npos.
-  size_t long_position(const OptText &name) const;
+  // Position of the first option with that long name (or letter) in the
+  // synced list, or npos.
+  size_t long_position(const OptionList &options, const OptText &name) const;
   size_t short_position(char letter) const;
 
   static constexpr size_t npos = static_cast<size_t>(-1);
 
+  // Where the names of a record are taken already (npos: free).
+  struct Taken {
+    size_t by_long;
+    size_t by_short;
+  };
+  // For a record about to be appended to the synced list: when neither
+  // of its names is taken, indexes them at the end of the list, looking
+  // each up once.
+  Taken claim(const OptionList &options, const argwright_option &opt);
+
  private:
+  void catch_up(const OptionList &options);
+  void take_front(const OptionList &options, size_t count);
+  void take(const OptionList &options, size_t position, bool in_front);
+
   const argwright_option *front_ = nullptr;
   size_t indexed_ = 0;
-  std::unordered_map<std::string, size_t> by_long_;
-  std::unordered_map<signed char, size_t> by_short_;
+  TextTable by_long_;  // positions by the long names they hold
+  std::array<size_t, 256> by_short_;  // by the letter's unsigned value
 };
 
 // Everything one run reads and derives: filled while the spec file is read,

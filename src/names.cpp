@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 #include <unistd.h>
-#include <functional>
 #include <set>
 
 namespace {
@@ -16,8 +15,8 @@ std::string replace_chars(const std::string &text, const std::string &from) {
   return result;
 }
 
-bool any_option(const Model &model,
-                const std::function<bool(const argwright_option &)> &pred) {
+template <typename Predicate>
+bool any_option(const Model &model, Predicate pred) {
   for (const auto &opt : model.options)
     if (pred(*opt)) return true;
   return false;
@@ -37,15 +36,19 @@ std::string canonize_name(const std::string &name) {
 
 std::string canonize_enum(const std::string &value) {
   std::string result;
-  for (char c : value) {
-    if (c == '-')
-      result += "MINUS_";
-    else if (c == '+')
-      result += "PLUS_";
-    else
-      result += c;
-  }
+  append_canonized_enum(result, value);
   return result;
+}
+
+void append_canonized_enum(std::string &text, const std::string &value) {
+  size_t run = 0;  // start of the characters kept as they are
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != '-' && value[i] != '+') continue;
+    text.append(value, run, i - run);
+    text.append(value[i] == '-' ? "MINUS_" : "PLUS_");
+    run = i + 1;
+  }
+  text.append(value, run, std::string::npos);
 }
 
 bool usable_c_identifier(const std::string &name) {

@@ -1,6 +1,7 @@
 // Filling, validating and completing the option model.
 #include "registration.h"
 
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -8,51 +9,61 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "names.h"
 #include "spec/errors.h"
 #include "spec/notes.h"
+#include "text_table.h"
 
 namespace {
 
-bool is_ident_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         (c >= '0' && c <= '9') || c == '_';
+// Characters by unsigned value: those of C identifiers and the extra ones
+// the name conversions replace with identifier characters.
+using CharSet = std::array<bool, 256>;
+
+constexpr CharSet identifier_chars_and(std::string_view extra) {
+  CharSet set{};
+  for (int c = 0; c < 256; ++c)
+    set[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+             (c >= '0' && c <= '9') || c == '_';
+  for (char c : extra) set[static_cast<unsigned char>(c)] = true;
+  return set;
 }
 
-bool is_ident_tail(const std::string &text) {
-  if (text.empty()) return false;
+constexpr CharSet kLongNameChars = identifier_chars_and("-.");  // canonize_var
+constexpr CharSet kNameChars = identifier_chars_and("-./ ");  // canonize_name
+constexpr CharSet kEnumValueChars = identifier_chars_and("-+");  // canonize_enum
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the text gives a C identifier once converted: it is not empty,
+// holds only characters of the set and, unless `digit_first`, does not
+// start with a digit (a converted enum value is the tail of one).
+bool gives_identifier(const std::string &text, const CharSet &chars,
+                      bool digit_first) {
+  if (text.empty() || (!digit_first && is_digit(text[0]))) return false;
   for (char c : text)
-    if (!is_ident_char(c)) return false;
+    if (!chars[static_cast<unsigned char>(c)]) return false;
   return true;
 }
 
-bool is_c_identifier(const std::string &text) {
-  return is_ident_tail(text) && !(text[0] >= '0' && text[0] <= '9');
-}
-
-std::string option_identifier(const std::string &long_name) {
-  std::string result = long_name;
-  for (char &c : result)
-    if (c == '-' || c == '.') c = '_';
-  return result;
-}
-
 // The first name of the record that would not give a valid C identifier
-// in generated code: long name, group, mode, then each enum value.
+// in generated code: long name, group, mode, then each enum value (as
+// canonize_var, canonize_name and canonize_enum convert them).
 std::optional<std::string> find_invalid_identifier(
     const argwright_option &opt) {
-  if (opt.long_name && !is_c_identifier(option_identifier(*opt.long_name)))
+  if (opt.long_name && !gives_identifier(*opt.long_name, kLongNameChars, false))
     return opt.long_name;
-  if (opt.group_name && !is_c_identifier(canonize_name(*opt.group_name)))
+  if (opt.group_name && !gives_identifier(*opt.group_name, kNameChars, false))
     return opt.group_name;
-  if (opt.mode_name && !is_c_identifier(canonize_name(*opt.mode_name)))
+  if (opt.mode_name && !gives_identifier(*opt.mode_name, kNameChars, false))
     return opt.mode_name;
   if (opt.arg_type == ARG_ENUM && opt.accepted_values)
     for (const std::string &value : opt.accepted_values->values())
-      if (!is_ident_tail(canonize_enum(value))) return value;
+      if (!gives_identifier(value, kEnumValueChars, true)) return value;
   return std::nullopt;
 }
 
@@ -64,12 +75,24 @@ int check_identifiers(const argwright_option &opt) {
 }
 
 // The first value an enum option lists twice: it would declare the same
-// enumerator twice.
+// enumerator twice.  Short lists are compared pair by pair.
 std::optional<std::string> find_duplicate_value(const argwright_option &opt) {
   if (opt.arg_type != ARG_ENUM || !opt.accepted_values) return std::nullopt;
-  std::set<std::string> seen;
-  for (const std::string &value : opt.accepted_values->values())
-    if (!seen.insert(value).second) return value;
+  const std::vector<std::string> &values = opt.accepted_values->values();
+  if (values.size() <= 8) {
+    for (size_t i = 1; i < values.size(); ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (values[i] == values[j]) return values[i];
+    return std::nullopt;
+  }
+  auto value_at = [&values](size_t i) -> const std::string & {
+    return values[i];
+  };
+  TextTable seen;
+  seen.reserve(values.size());
+  for (size_t i = 0; i < values.size(); ++i)
+    if (seen.insert(values[i], i, value_at) != TextTable::npos)
+      return values[i];
   return std::nullopt;
 }
 
@@ -133,9 +156,9 @@ bool version_switched_off() {
 }
 
 int check_help_version(const argwright_option &opt) {
-  if (*opt.long_name == "help" && !help_switched_off())
-    return RES_HELP_REDEFINED;
-  if (*opt.long_name == "version" && !version_switched_off())
+  const std::string_view name = *opt.long_name;
+  if (name == "help" && !help_switched_off()) return RES_HELP_REDEFINED;
+  if (name == "version" && !version_switched_off())
     return RES_VERSION_REDEFINED;
   return RES_OK;
 }
@@ -210,18 +233,24 @@ const OptionIndex &option_index() {
 }
 
 bool has_long_name(const std::string &name) {
-  return option_index().long_position(name) != OptionIndex::npos;
+  return option_index().long_position(argwright_options, name) !=
+         OptionIndex::npos;
 }
 
 // The first option in list order that matches decides; for one option a
 // long-name match is reported before a short-letter match.
+int clash_code(const OptionIndex::Taken &taken) {
+  if (taken.by_long == OptionIndex::npos && taken.by_short == OptionIndex::npos)
+    return RES_OK;
+  return taken.by_long <= taken.by_short ? RES_REQ_LONG_OPTION
+                                         : RES_REQ_SHORT_OPTION;
+}
+
 int find_clash(const OptText &long_name, char short_name) {
   const OptionIndex &index = option_index();
-  size_t by_long = index.long_position(long_name);
-  size_t by_short = index.short_position(short_name);
-  if (by_long == OptionIndex::npos && by_short == OptionIndex::npos)
-    return RES_OK;
-  return by_long <= by_short ? RES_REQ_LONG_OPTION : RES_REQ_SHORT_OPTION;
+  return clash_code(
+      {index.long_position(argwright_options, long_name),
+       index.short_position(short_name)});
 }
 
 }  // namespace
@@ -315,11 +344,15 @@ void argwright_set_section(const std::string &name, const OptText &desc) {
   current_section_desc = desc;
 }
 
+// Texts in a row are appended in place, so that n of them take linear
+// time.
 void argwright_set_text(const OptText &text) {
   if (!text)
     current_text.reset();
+  else if (current_text)
+    *current_text += *text;
   else
-    current_text = current_text.value_or("") + *text;
+    current_text = text;
 }
 
 void argwright_set_args(const OptText &text) { current_args = text; }
@@ -363,7 +396,7 @@ struct Validation {
 };
 
 void take_free_text(argwright_option &opt) {
-  if (current_text) opt.text_before = current_text;
+  if (current_text) opt.text_before = std::move(current_text);
   current_text.reset();
 }
 
@@ -430,7 +463,9 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
 }
 
 int argwright_add_option(std::unique_ptr<argwright_option> &opt) {
-  if (int code = argwright_has_option(*opt)) return code;
+  OptionIndex &index = argwright_model.option_index;
+  index.sync(argwright_options);
+  if (int code = clash_code(index.claim(argwright_options, *opt))) return code;
   argwright_options.push_back(std::move(opt));
   return RES_OK;
 }
@@ -476,11 +511,15 @@ void set_default_required_properties() {
   for (const auto &opt : argwright_options) set_default_required_prop(*opt);
 }
 
+// The long name with '-' and '.' replaced by '_'.
 void canonize_var(argwright_option &opt) {
-  if (opt.long_name)
-    opt.arg_var = option_identifier(*opt.long_name);
-  else
+  if (!opt.long_name) {
     opt.arg_var.reset();
+    return;
+  }
+  std::string &var = opt.arg_var.emplace(*opt.long_name);
+  for (char &c : var)
+    if (c == '-' || c == '.') c = '_';
 }
 
 namespace {
@@ -488,50 +527,84 @@ namespace {
 // Two options whose names give the same identifier would declare the same
 // fields twice; report the later one.
 bool identifiers_unique() {
-  std::map<std::string, const argwright_option *> seen;
+  auto identifier_at = [](size_t i) -> const std::string & {
+    return *argwright_options[i]->arg_var;
+  };
+  TextTable seen;
+  seen.reserve(argwright_options.size());
   bool ok = true;
-  for (const auto &opt : argwright_options) {
-    if (!opt->arg_var) continue;
-    auto [it, fresh] = seen.emplace(*opt->arg_var, opt.get());
-    if (fresh) continue;
-    yyerror(*opt, "long option '" + opt->long_name.value_or("") +
-                      "' gives the same C identifier as '" +
-                      it->second->long_name.value_or("") + "'");
+  for (size_t i = 0; i < argwright_options.size(); ++i) {
+    const argwright_option &opt = *argwright_options[i];
+    if (!opt.arg_var) continue;
+    const size_t first = seen.insert(*opt.arg_var, i, identifier_at);
+    if (first == TextTable::npos) continue;
+    yyerror(opt, "long option '" + opt.long_name.value_or("") +
+                     "' gives the same C identifier as '" +
+                     argwright_options[first]->long_name.value_or("") + "'");
     ok = false;
   }
   return ok;
 }
 
-std::string enum_constant_origin(const argwright_option &opt,
-                                 const std::string &value) {
-  return "value '" + value + "' of option '" + opt.long_name.value_or("") +
-         "'";
+// An enumerator the generated code declares: its place in the text of all
+// enumerators and where it comes from, for messages.
+struct EnumConstant {
+  size_t begin;
+  size_t length;
+  const argwright_option *opt;
+  const std::string *value;  // null for the option's "unset" constant
+};
+
+// The enumerators of every enum option in list order, each option's
+// "unset" constant first, written one after the other into `text`.
+std::vector<EnumConstant> enum_constants(std::string &text) {
+  std::vector<EnumConstant> constants;
+  auto add = [&](const argwright_option &opt, const std::string *value) {
+    const size_t begin = text.size();
+    text += *opt.arg_var;
+    if (value)
+      append_canonized_enum(text.append("_arg_"), *value);
+    else
+      text += "__NULL";
+    constants.push_back({begin, text.size() - begin, &opt, value});
+  };
+  for (const auto &opt : argwright_options) {
+    if (opt->arg_type != ARG_ENUM || !opt->arg_var || !opt->accepted_values)
+      continue;
+    add(*opt, nullptr);
+    for (const std::string &value : opt->accepted_values->values())
+      add(*opt, &value);
+  }
+  return constants;
+}
+
+std::string enum_constant_origin(const EnumConstant &constant) {
+  const std::string option =
+      " of option '" + constant.opt->long_name.value_or("") + "'";
+  if (constant.value) return "value '" + *constant.value + "'" + option;
+  return "constant " + *constant.opt->arg_var + "__NULL" + option;
 }
 
 // Enumerators are global: the constants of two enum options (or two values
 // of one) must differ, the "unset" constant of each option included.
 bool enum_constants_unique() {
-  // each enumerator with where it comes from, for messages
-  std::map<std::string, std::string> seen;
-  bool ok = true;
-  auto take = [&](const argwright_option &opt, const std::string &constant,
-                  const std::string &what) {
-    auto [it, fresh] = seen.emplace(constant, what);
-    if (fresh) return;
-    yyerror(opt, "enum " + what + " gives the same C identifier as " +
-                     it->second);
-    ok = false;
+  std::string text;
+  const std::vector<EnumConstant> constants = enum_constants(text);
+  auto name_at = [&](size_t i) {
+    return std::string_view(text).substr(constants[i].begin,
+                                         constants[i].length);
   };
-  for (const auto &opt : argwright_options) {
-    if (opt->arg_type != ARG_ENUM || !opt->arg_var || !opt->accepted_values)
-      continue;
-    const std::string unset = *opt->arg_var + "__NULL";
-    take(*opt, unset,
-         "constant " + unset + " of option '" + opt->long_name.value_or("") +
-             "'");
-    for (const std::string &value : opt->accepted_values->values())
-      take(*opt, *opt->arg_var + "_arg_" + canonize_enum(value),
-           enum_constant_origin(*opt, value));
+  TextTable seen;
+  seen.reserve(constants.size());
+  bool ok = true;
+  for (size_t i = 0; i < constants.size(); ++i) {
+    const EnumConstant &constant = constants[i];
+    const size_t first = seen.insert(name_at(i), i, name_at);
+    if (first == TextTable::npos) continue;
+    yyerror(*constant.opt, "enum " + enum_constant_origin(constant) +
+                               " gives the same C identifier as " +
+                               enum_constant_origin(constants[first]));
+    ok = false;
   }
   return ok;
 }
@@ -544,7 +617,7 @@ bool table_identifiers_unique(const std::vector<std::string> &names,
   bool ok = true;
   const std::string file = argwright_input_filename.value_or("argwright");
   for (const std::string &name : names) {
-    if (!is_c_identifier(canonize_name(name))) {
+    if (!gives_identifier(name, kNameChars, false)) {
       std::fprintf(stderr, "%s: invalid %s name for a C identifier: '%s'\n",
                    file.c_str(), kind, name.c_str());
       ok = false;

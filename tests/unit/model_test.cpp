@@ -1,6 +1,9 @@
 // Type name tables, the accepted-values set and releasing the model.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,34 @@ TEST(ModelStartState, NewRecordHasConstructorValues) {
   EXPECT_FALSE(opt.arg_var);
   EXPECT_EQ(0, opt.default_given);
   EXPECT_EQ(nullptr, opt.accepted_values);
+}
+
+// Records are made and dropped in any order, more of them than one block
+// of storage holds: each live record has storage of its own, and storage
+// taken again holds a new record.
+TEST(ModelStartState, RecordsMadeAndDroppedInAnyOrder) {
+  std::vector<std::unique_ptr<argwright_option>> records;
+  auto make = [&records](size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      records.push_back(std::make_unique<argwright_option>());
+      EXPECT_FALSE(records.back()->long_name);
+      EXPECT_EQ(-1, records.back()->flag_state);
+      records.back()->long_name = "r" + std::to_string(records.size() - 1);
+    }
+  };
+  make(1200);
+  for (size_t i = 0; i < records.size(); i += 2) records[i].reset();
+  make(700);
+  std::set<const argwright_option *> seen;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (!records[i]) continue;
+    const argwright_option *record = records[i].get();
+    EXPECT_TRUE(seen.insert(record).second) << i;
+    EXPECT_EQ(0u, reinterpret_cast<std::uintptr_t>(record) %
+                      alignof(argwright_option));
+    EXPECT_EQ("r" + std::to_string(i), record->long_name.value_or(""));
+  }
+  EXPECT_EQ(1300u, seen.size());
 }
 
 TEST(ModelStartState, FreeResetsEveryGlobal) {

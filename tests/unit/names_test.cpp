@@ -55,6 +55,14 @@ TEST(NameConversion, CanonizeEnumSpellsOutSigns) {
                                     });
 }
 
+TEST(NameConversion, AppendCanonizedEnumKeepsTheTextBefore) {
+  std::string text = "level_arg_";
+  append_canonized_enum(text, "-x+");
+  EXPECT_EQ("level_arg_MINUS_xPLUS_", text);
+  append_canonized_enum(text, "");
+  EXPECT_EQ("level_arg_MINUS_xPLUS_", text);
+}
+
 TEST(NameConversion, StripPathPrefersSlashOverBackslash) {
   expect_conversions(strip_path, {
                                      {"dir/sub/file.h", "file.h"},

@@ -122,6 +122,54 @@ TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
   EXPECT_EQ(1u, argwright_options.size());
   register_option("beta", 'b');
   EXPECT_EQ("beta", *argwright_options.back()->long_name);
+  // the refused record's names were not taken
+  EXPECT_EQ(RES_OK, argwright_has_option("other", 0));
+  register_option("other", 'o');
+  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_has_option("new", 'o'));
+}
+
+// Options put in front of the list (as the automatic ones are) come first
+// in list order; a first option replaced by another is forgotten.
+TEST_F(Registration, HasOptionFollowsOptionsPutInFront) {
+  register_option("alpha", 'a');
+  register_option("beta", 'b');
+  auto put_in_front = [](const std::string &name, char letter) {
+    argwright_options.insert(argwright_options.begin(), record(name, letter));
+  };
+  struct Case {
+    const char *long_name;
+    char short_name;
+    int expected;
+  };
+  auto expect_cases = [](const std::vector<Case> &cases) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(c.long_name) + " " + c.short_name);
+      EXPECT_EQ(c.expected, argwright_has_option(c.long_name, c.short_name));
+    }
+  };
+  expect_cases({{"alpha", 'a', RES_REQ_LONG_OPTION}});
+  put_in_front("gamma", 'a');
+  expect_cases({
+      {"alpha", 'a', RES_REQ_SHORT_OPTION},  // gamma's letter is first now
+      {"gamma", 'b', RES_REQ_LONG_OPTION},
+      {"beta", 'b', RES_REQ_LONG_OPTION},
+  });
+  // two at once, the second one in front of the first
+  put_in_front("delta", 'g');
+  put_in_front("beta", 'g');
+  expect_cases({
+      {"delta", 'g', RES_REQ_SHORT_OPTION},  // the new beta's g at 0
+      {"delta", 'b', RES_REQ_LONG_OPTION},   // delta at 1, beta's b at 4
+      {"gamma", 'a', RES_REQ_LONG_OPTION},   // both at 2
+      {"x", 'z', RES_OK},
+  });
+  argwright_options.front() = record("epsilon", 'e');
+  expect_cases({
+      {"beta", 'e', RES_REQ_SHORT_OPTION},  // the old beta at 4
+      {"delta", 'g', RES_REQ_LONG_OPTION},
+  });
+  argwright_options.pop_back();
+  expect_cases({{"beta", 0, RES_OK}, {"alpha", 0, RES_REQ_LONG_OPTION}});
 }
 
 // Both ways of registering run the same checks in the same order: the
@@ -351,6 +399,44 @@ TEST_F(Registration, CheckOptionEachRule) {
 // A floating default that the C library reads as an underflow is as
 // invalid as one that overflows; zero and the smallest normal values are
 // fine.
+// The value named is the first one listed a second time, in short lists
+// and in long ones alike.
+TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
+  std::vector<std::string> long_list;
+  for (int i = 0; i < 12; ++i) long_list.push_back("v" + std::to_string(i));
+  auto with = [&long_list](std::vector<std::string> extra) {
+    std::vector<std::string> values = long_list;
+    values.insert(values.end(), extra.begin(), extra.end());
+    return values;
+  };
+  struct Case {
+    std::vector<std::string> values;
+    const char *duplicate;  // null: accepted
+  } cases[] = {
+      {{"a", "b", "a"}, "a"},
+      {{"a", "b", "b", "a"}, "b"},
+      {{"a", "A"}, nullptr},
+      {long_list, nullptr},
+      {with({"v3", "v1"}), "v3"},
+      {with({"x", "x", "v0"}), "x"},
+      {with({"V1"}), nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.values.size());
+    auto opt = record("level");
+    opt->arg_type = ARG_ENUM;
+    opt->accepted_values = values_of(c.values);
+    const int code = argwright_check_option(*opt, false, false);
+    if (!c.duplicate) {
+      EXPECT_EQ(RES_OK, code);
+      continue;
+    }
+    EXPECT_EQ(RES_DUPLICATE_VALUE, code);
+    EXPECT_EQ(std::string("duplicate value in values: '") + c.duplicate + "'",
+              result_message(code, *opt));
+  }
+}
+
 TEST_F(Registration, FloatingDefaultsWithinTheirType) {
   struct Case {
     int type;
@@ -638,6 +724,10 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
        false, "a/b"},
       {"quote", [](argwright_option &o) { o.long_name = "a\"b"; }, false,
        false, "a\"b"},
+      {"8-bit letter", [](argwright_option &o) { o.long_name = "caf\xe9"; },
+       false, false, "caf\xe9"},
+      {"plus in long name", [](argwright_option &o) { o.long_name = "a+b"; },
+       false, false, "a+b"},
       {"group with blank",
        [](argwright_option &o) { o.group_name = "my group"; }, true, false,
        nullptr},
@@ -649,6 +739,8 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
        false, nullptr},
       {"enum with blank", enum_of({"ok", "a b"}), false, false, "a b"},
       {"enum with dot", enum_of({"1.5"}), false, false, "1.5"},
+      {"enum with underscore and sign", enum_of({"_-_+"}), false, false,
+       nullptr},
       {"enum empty value", enum_of({""}), false, false, ""},
       {"string values are free",
        [](argwright_option &o) { o.accepted_values = values_of({"a b", ""}); },
@@ -668,6 +760,9 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
                   "'",
               result_message(code, *opt));
   }
+  auto with_nul = record(std::string("a\0b", 3));
+  EXPECT_EQ(RES_INVALID_IDENTIFIER, argwright_check_option(*with_nul, false,
+                                                           false));
 }
 
 struct Created {
