@@ -8,6 +8,7 @@
 #define ARGWRIGHT_SKELS_TEXT_BUFFER_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,7 +30,10 @@ class TextBuffer : public std::streambuf {
   static TextBuffer *of(std::ostream &out);
 
   void append(const char *text, size_t size) {
-    if (size <= room()) {
+    if (size <= 16 && 16 <= room()) {
+      copy_short(pptr(), text, size);
+      advance(size);
+    } else if (size <= room()) {
       std::memcpy(pptr(), text, size);
       advance(size);
     } else {
@@ -64,7 +68,7 @@ class TextBuffer : public std::streambuf {
   // newline only when after_last.
   void append_indented(const char *text, size_t size, size_t indent,
                        bool after_last) {
-    if (indent && std::memchr(text, '\n', size))
+    if (indent && has_newline(text, size))
       append_lines(text, size, indent, after_last);
     else
       append(text, size);
@@ -84,6 +88,39 @@ class TextBuffer : public std::streambuf {
 
  private:
   size_t room() const { return static_cast<size_t>(epptr() - pptr()); }
+
+  // Most pieces are short names: for those two overlapping word moves
+  // copy or search them, where a library call would cost more than the
+  // work.  size at most 16.
+  static void copy_short(char *to, const char *text, size_t size) {
+    if (size >= 8) {
+      copy_word<8>(to, text);
+      copy_word<8>(to + size - 8, text + size - 8);
+    } else if (size >= 4) {
+      copy_word<4>(to, text);
+      copy_word<4>(to + size - 4, text + size - 4);
+    } else {
+      for (size_t i = 0; i < size; ++i) to[i] = text[i];
+    }
+  }
+  template <size_t N>
+  static void copy_word(char *to, const char *text) {
+    char word[N];
+    std::memcpy(word, text, N);
+    std::memcpy(to, word, N);
+  }
+  static bool has_newline(const char *text, size_t size) {
+    if (size < 8 || size > 16) return std::memchr(text, '\n', size) != nullptr;
+    return word_has_newline(text) || word_has_newline(text + size - 8);
+  }
+  // Whether one of the 8 bytes at text is a newline: a byte of the word
+  // xor newlines is zero exactly there.
+  static bool word_has_newline(const char *text) {
+    std::uint64_t word;
+    std::memcpy(&word, text, sizeof word);
+    word ^= 0x0a0a0a0a0a0a0a0aULL;
+    return ((word - 0x0101010101010101ULL) & ~word & 0x8080808080808080ULL) != 0;
+  }
   // Never more than the put area, which is far below INT_MAX.
   void advance(size_t size) { pbump(static_cast<int>(size)); }
   void append_large(const char *text, size_t size);
