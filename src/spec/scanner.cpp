@@ -4,6 +4,7 @@
 // word-boundary test.
 #include "spec/scanner.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -45,17 +46,17 @@ int ScannerInput::peek_slow(size_t i) {
 }
 
 
-size_t ScannerInput::run_of(int c, size_t i) {
-  size_t n = 0;
-  while (peek(i + n) == c) ++n;
-  return n;
-}
-
 size_t ScannerInput::rest_of_line(size_t i) {
-  size_t n = 0;
-  for (int c = peek(i); c != EOF && c != '\n'; c = peek(i + ++n)) {
+  size_t n = i;
+  for (;;) {
+    const size_t end = buffered();
+    if (n < end) {
+      const void *nl = std::memchr(at(n), '\n', end - n);
+      if (nl != nullptr) return static_cast<const char *>(nl) - at(i);
+      n = end;
+    }
+    if (peek_slow(n) == EOF) return n - i;
   }
-  return n;
 }
 
 bool ScannerInput::fill() {
@@ -166,11 +167,42 @@ const Keyword kKeywords[] = {
     {"args", TK_ARGS, 0},
 };
 
+// The keywords of each first letter, the longest first, so that the
+// first one found at the current position is the longest match.
+class KeywordIndex {
+ public:
+  struct Entry {
+    const Keyword *keyword;
+    size_t length;
+  };
+
+  KeywordIndex() {
+    for (const Keyword &k : kKeywords)
+      by_letter_[letter(k.text[0])].push_back({&k, k.length()});
+    for (auto &list : by_letter_)
+      std::stable_sort(list.begin(), list.end(),
+                       [](const Entry &a, const Entry &b) {
+                         return a.length > b.length;
+                       });
+  }
+  // The keywords starting with the lowercase letter c.
+  const std::vector<Entry> &starting_with(int c) const {
+    return by_letter_[letter(c)];
+  }
+
+ private:
+  static size_t letter(int c) { return static_cast<size_t>(c - 'a'); }
+  std::vector<Entry> by_letter_[26];
+};
+
+const KeywordIndex kKeywordIndex;
+
 // The scanner's part of the model, under short names.
 ScannerState &state = argwright_model.reader.scanner;
 ScannerInput &input = state.input;
 std::vector<ScanMode> &modes = state.modes;
 std::string &match = state.match;
+size_t &match_length = state.match_length;
 std::string &strbuf = state.strbuf;
 int &string_line = state.string_line;
 std::string &glued_word = state.glued_word;
@@ -187,15 +219,26 @@ void enter(ScanMode m) {
   }
 }
 
-void set_yytext(const char *text) {
-  match.assign(text);
-  yytext = &match[0];
+// Makes the n characters at text the current match.  The storage only
+// grows, so the match's length is kept beside it.
+void set_match(const char *text, size_t n) {
+  if (match.size() <= n) match.resize(n + 1);
+  char *out = &match[0];
+  if (n == 1)
+    out[0] = text[0];
+  else
+    std::memcpy(out, text, n);
+  out[n] = '\0';
+  match_length = n;
+  yytext = out;
 }
 
-// Makes the next n characters the current match and consumes them.
+void set_yytext(const char *text) { set_match(text, std::strlen(text)); }
+
+// Makes the next n characters (all peeked) the current match and
+// consumes them; for the rules that produce a token.
 void accept(size_t n) {
-  input.copy_text(n, match);
-  yytext = &match[0];
+  set_match(input.at(0), n);
   input.consume(n);
 }
 
@@ -206,27 +249,23 @@ bool is_char_token(int c) {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-bool starts_with(const char *word) {
-  for (size_t i = 0; word[i] != '\0'; ++i)
+// Whether the input continues with word; reads no further than the first
+// character that differs.
+bool starts_with(const char *word, size_t length) {
+  if (length <= input.buffered())
+    return std::memcmp(input.at(0), word, length) == 0;
+  for (size_t i = 0; i < length; ++i)
     if (input.peek(i) != static_cast<unsigned char>(word[i])) return false;
   return true;
 }
 
 // The longest keyword at the current position, whose first character is
 // first, or null.  Every keyword starts with a lowercase letter.
-const Keyword *longest_keyword(int first) {
+const KeywordIndex::Entry *longest_keyword(int first) {
   if (first < 'a' || first > 'z') return nullptr;
-  const Keyword *best = nullptr;
-  size_t best_len = 0;
-  for (const Keyword &k : kKeywords) {
-    if (static_cast<unsigned char>(k.text[0]) != first) continue;
-    size_t len = k.length();
-    if (len > best_len && starts_with(k.text)) {
-      best = &k;
-      best_len = len;
-    }
-  }
-  return best;
+  for (const KeywordIndex::Entry &e : kKeywordIndex.starting_with(first))
+    if (starts_with(e.keyword->text, e.length)) return &e;
+  return nullptr;
 }
 
 bool is_word_char(int c) {
@@ -240,14 +279,17 @@ constexpr size_t kWordLimit = 64;
 // Records the token just matched as part of the current word.
 void glue_to_word(bool continues) {
   if (!continues) glued_word.clear();
-  if (glued_word.size() < kWordLimit) glued_word += match;
+  if (glued_word.size() < kWordLimit) glued_word.append(yytext, match_length);
   word_open = true;
   last_token_in_word = true;
 }
 
-int keyword_token(const Keyword &k) {
-  accept(k.length());
-  updateTokenInfo(-1);
+void add_columns(size_t n) { tokenpos += static_cast<int>(n); }
+
+int keyword_token(const KeywordIndex::Entry &e) {
+  const Keyword &k = *e.keyword;
+  accept(e.length);
+  add_columns(e.length);
   if (k.token == TK_ARGTYPE) yylval.argtype = k.argtype;
   if (k.token == TK_OPTION || k.token == TK_GROUPOPTION ||
       k.token == TK_MODEOPTION)
@@ -255,16 +297,53 @@ int keyword_token(const Keyword &k) {
   return k.token;
 }
 
-// The line break and the whole next line are matched so that the line can
-// be copied into linebuf; only the break itself is consumed.
-void line_break() {
-  input.copy_text(1 + input.rest_of_line(1), match);
-  yytext = &match[0];
-  update_count_line(nullptr);
+// A single-character token.
+int char_token(int c) {
   accept(1);
+  add_columns(1);
+  return c;
 }
 
-void comment() { accept(input.rest_of_line(0)); }
+// A new line begins; its text, from i places ahead, is copied into
+// linebuf (up to its size; a NUL byte ends the copy early, as it ends the
+// line when printed).
+void start_line_at(size_t i) {
+  ++argwright_count_line;
+  tokenpos = 0;
+  const size_t n =
+      std::min(input.rest_of_line(i), sizeof linebuf - 1);
+  std::memcpy(linebuf, input.at(i), n);
+  linebuf[n] = '\0';
+}
+
+// A new line begins inside a token; the line shown in error reports is
+// then empty.
+void start_line_in_token(size_t breaks) {
+  argwright_count_line += static_cast<int>(breaks);
+  tokenpos = 0;
+  linebuf[0] = '\0';
+}
+
+// A line break of main or bounds mode: the whole next line is read so that
+// it can be copied into linebuf; only the break itself is consumed.
+void line_break() {
+  start_line_at(1);
+  input.consume(1);
+}
+
+void skip(size_t n) { input.consume(n); }
+
+void comment() { skip(input.rest_of_line(0)); }
+
+// An opening double quote: the string's contents are collected from here.
+void open_string() {
+  skip(1);
+  add_columns(1);
+  enter(ScanMode::String);
+  string_line = argwright_count_line;
+  strbuf.clear();
+  state.string_has_nul = false;
+}
 
 // Scans one rule of main mode; true when it produced a token.
 bool scan_main(int &token) {
@@ -276,7 +355,7 @@ bool scan_main(int &token) {
     token = TK_END;
     return true;
   }
-  if (const Keyword *k = longest_keyword(c)) {
+  if (const KeywordIndex::Entry *k = longest_keyword(c)) {
     token = keyword_token(*k);
     glue_to_word(continues_word);
     return true;
@@ -284,30 +363,25 @@ bool scan_main(int &token) {
   switch (c) {
     case '=':
     case ',':
-      accept(1);
-      updateTokenInfo(1);
-      token = c;
+      token = char_token(c);
       return true;
     case '(':
-      accept(1);
-      updateTokenInfo(1);
+      token = char_token(c);
       enter(ScanMode::Bounds);
-      token = c;
       return true;
     case '"':
-      accept(1);
-      updateTokenInfo(1);
-      enter(ScanMode::String);
-      string_line = argwright_count_line;
+      open_string();
       return false;
-    case ' ':
-      accept(input.run_of(' '));
-      updateTokenInfo(-1);
+    case ' ': {
+      size_t n = input.run_of(' ');
+      skip(n);
+      add_columns(n);
       return false;
+    }
     case '\t': {
       size_t n = input.run_of('\t');
-      accept(n);
-      updateTokenInfo(static_cast<int>(n) * kTabWidth);
+      skip(n);
+      add_columns(n * kTabWidth);
       return false;
     }
     case '#':
@@ -317,12 +391,12 @@ bool scan_main(int &token) {
       line_break();
       return false;
     case '\r':
-      accept(1);
+      skip(1);
       return false;
   }
   accept(1);
   if (is_char_token(c)) {
-    updateTokenInfo(1);
+    add_columns(1);
     yylval.chr = static_cast<char>(c);
     token = TK_CHAR;
     if (is_word_char(c)) glue_to_word(continues_word);
@@ -341,31 +415,25 @@ bool scan_bounds(int &token) {
     return true;
   }
   if (is_digit(c)) {
-    size_t n = 1;
-    while (is_digit(input.peek(n))) ++n;
-    accept(n);
-    updateTokenInfo(-1);
-    yylval.text = match;
+    accept(input.run_while([](int ch) { return is_digit(ch); }));
+    add_columns(match_length);
+    yylval.text.assign(yytext, match_length);
     token = TK_NUMBER;
     return true;
   }
   switch (c) {
     case '-':
-      accept(1);
-      updateTokenInfo(1);
-      token = c;
+      token = char_token(c);
       return true;
     case ')':
-      accept(1);
-      updateTokenInfo(1);
+      token = char_token(c);
       modes.pop_back();
-      token = c;
       return true;
     case '#':
       comment();
       return false;
     case '\r':
-      accept(1);
+      skip(1);
       return false;
     case '\n':
       // A bound cannot span lines; the break is counted like any other so
@@ -381,10 +449,12 @@ bool scan_bounds(int &token) {
   return true;
 }
 
+// Takes n characters of a string into its contents as the text given,
+// taking the columns given.
 void append_to_string(size_t n, const char *contents, int columns) {
-  accept(n);
+  skip(n);
   strbuf += contents;
-  updateTokenInfo(columns);
+  tokenpos += columns;
 }
 
 // Characters a string keeps as they are, one column each.
@@ -394,9 +464,9 @@ bool is_plain_string_char(int c) {
 
 // A run of plain characters inside a string, taken at once.
 void plain_string_run(size_t n) {
-  accept(n);
-  strbuf += match;
-  updateTokenInfo(static_cast<int>(n));
+  strbuf.append(input.at(0), n);
+  skip(n);
+  add_columns(n);
 }
 
 // A backslash inside a string: one of the escape sequences, or itself.
@@ -407,8 +477,8 @@ void string_backslash() {
   } else if (next == 'n') {
     append_to_string(2, "\n", 1);
   } else if (next == '\n') {
-    accept(2);  // line continuation: neither character is kept
-    update_count_line(yytext);
+    skip(2);  // line continuation: neither character is kept
+    start_line_in_token(1);
   } else if (next == '"') {
     append_to_string(2, "\\\"", 2);
   } else {
@@ -416,8 +486,15 @@ void string_backslash() {
   }
 }
 
-// Scans one rule between double quotes.
-bool scan_string(int &token) {
+// The closing double quote: the contents become the token's value.
+void close_string() {
+  char_token('"');
+  modes.pop_back();
+  yylval.text.assign(strbuf);
+}
+
+// Scans one rule between double quotes; true when it produced a token.
+bool scan_string_rule(int &token) {
   int c = input.peek(0);
   if (c == EOF) {
     set_yytext("");
@@ -428,16 +505,15 @@ bool scan_string(int &token) {
     case '\\':
       string_backslash();
       return false;
-    case '\n':
-      accept(input.run_of('\n'));
-      strbuf += match;
-      update_count_line(yytext);
+    case '\n': {
+      size_t n = input.run_of('\n');
+      strbuf.append(n, '\n');
+      skip(n);
+      start_line_in_token(n);
       return false;
+    }
     case '"':
-      accept(1);
-      updateTokenInfo(1);
-      modes.pop_back();
-      yylval.text = flush_buffer();
+      close_string();
       token = TK_STRING;
       return true;
   }
@@ -446,46 +522,21 @@ bool scan_string(int &token) {
     plain_string_run(n);
     return false;
   }
-  accept(1);  // a NUL character, kept too
+  skip(1);  // a NUL character, kept too
   strbuf += '\0';
-  updateTokenInfo(1);
+  state.string_has_nul = true;
+  add_columns(1);
   return false;
 }
 
-void copy_to_linebuf(const char *text) {
-  std::strncpy(linebuf, text, sizeof linebuf - 1);
-  linebuf[sizeof linebuf - 1] = '\0';
-}
-
-void start_line(const char *text) {
-  ++argwright_count_line;
-  tokenpos = 0;
-  copy_to_linebuf(text);
+// Scans rules between double quotes up to the string's end or the input's.
+bool scan_string(int &token) {
+  while (!scan_string_rule(token)) {
+  }
+  return true;
 }
 
 }  // namespace
-
-void updateTokenInfo(int n) {
-  tokenpos += n < 0 ? static_cast<int>(match.size()) : n;
-}
-
-void update_count_line(const char *text) {
-  if (text == nullptr) {
-    start_line(yytext + 1);
-    return;
-  }
-  for (const char *nl = std::strchr(text, '\n'); nl != nullptr;
-       nl = std::strchr(nl + 1, '\n'))
-    start_line(nl + 1);
-}
-
-void buffer(const char *s) { strbuf += s; }
-
-std::string flush_buffer() {
-  std::string contents;
-  contents.swap(strbuf);
-  return contents;
-}
 
 void scanner_reset(FILE *in) {
   state = ScannerState(in != nullptr ? in : stdin);
@@ -502,6 +553,8 @@ std::string scanner_word_at_token() {
 }
 
 int scanner_string_line() { return string_line; }
+
+bool scanner_string_has_nul() { return state.string_has_nul; }
 
 bool scanner_in_string() {
   return !modes.empty() && mode() == ScanMode::String;
