@@ -138,12 +138,16 @@ class Parser {
   int run();
 
  private:
-  int peek();
+  // The lookahead token's code; scans it when there is none.
+  int peek() { return have_lookahead_ ? lookahead_.code : scan(); }
+  int scan();
   Token take();
   std::string take_text();
   Token expect(int code);
   Token expect(int code, const Expected &expected);
   std::string expect_string();
+  void expect_string_into(OptText &target);
+  const std::string &expect_string_value();
   char expect_char();
   [[noreturn]] void syntax_error(const Expected &expected);
   std::vector<std::string> syntax_notes(const Expected &expected) const;
@@ -157,14 +161,14 @@ class Parser {
   void text();
   void defgroup();
   void defmode();
+  void clause(OptText &target);
   OptText optional_clause(int keyword);
 
   void option();
   bool property(argwright_option &opt);
   void values(argwright_option &opt);
   void bounds(argwright_option &opt);
-  void finish_option(std::unique_ptr<argwright_option> opt, const Token &kw,
-                     std::string name, char letter, std::string description);
+  void finish_option(std::unique_ptr<argwright_option> opt, const Token &kw);
 
   Token lookahead_;
   bool have_lookahead_ = false;
@@ -177,16 +181,14 @@ class Parser {
   std::string bounds_written_;
 };
 
-int Parser::peek() {
-  if (!have_lookahead_) {
-    lookahead_.code = yylex();
-    lookahead_.line = yylloc.first_line;
-    lookahead_.scan_line = argwright_count_line;
-    have_lookahead_ = true;
-    // A NUL byte would end up raw inside the generated C text.
-    if (lookahead_.code == TK_STRING && scanner_string_has_nul())
-      fail("NUL character in string");
-  }
+int Parser::scan() {
+  lookahead_.code = yylex();
+  lookahead_.line = yylloc.first_line;
+  lookahead_.scan_line = argwright_count_line;
+  have_lookahead_ = true;
+  // A NUL byte would end up raw inside the generated C text.
+  if (lookahead_.code == TK_STRING && scanner_string_has_nul())
+    fail("NUL character in string");
   return lookahead_.code;
 }
 
@@ -223,6 +225,20 @@ Token Parser::expect(int code, const Expected &expected) {
 std::string Parser::expect_string() {
   if (peek() != TK_STRING) syntax_error(expected_token(TK_STRING));
   return take_text();
+}
+
+void Parser::expect_string_into(OptText &target) {
+  if (peek() != TK_STRING) syntax_error(expected_token(TK_STRING));
+  take();
+  target = std::move(yylval.text);
+}
+
+// Takes the lookahead string; its text stays valid until the next token
+// is scanned.
+const std::string &Parser::expect_string_value() {
+  if (peek() != TK_STRING) syntax_error(expected_token(TK_STRING));
+  take();
+  return yylval.text;
 }
 
 char Parser::expect_char() {
@@ -325,12 +341,18 @@ void Parser::define_once(int &given, int (*define)(const std::string &),
   if (define(text) != 0) fail("not enough memory");
 }
 
-// "keyword = string" when the lookahead is the keyword, else nothing.
-OptText Parser::optional_clause(int keyword) {
-  if (peek() != keyword) return std::nullopt;
+// "keyword = string", the keyword being the lookahead.
+void Parser::clause(OptText &target) {
   take();
   expect('=');
-  return expect_string();
+  expect_string_into(target);
+}
+
+// "keyword = string" when the lookahead is the keyword, else nothing.
+OptText Parser::optional_clause(int keyword) {
+  OptText text;
+  if (peek() == keyword) clause(text);
+  return text;
 }
 
 void Parser::section() {
@@ -383,19 +405,21 @@ void Parser::defmode() {
 
 void Parser::option() {
   const Token kw = take();
-  std::string name = expect_string();
+  // Not make_unique: every member has its initializer, and value
+  // initialization would first clear the whole record.
+  std::unique_ptr<argwright_option> opt(new argwright_option);
+  expect_string_into(opt->long_name);
   last_string_.long_name = true;
   const char letter = expect_char();
-  std::string description = expect_string();
-  auto opt = std::make_unique<argwright_option>();
+  if (letter != '-') opt->short_name = letter;
+  expect_string_into(opt->description);
   bounds_written_.clear();
   bool after_values = false;
   for (int code = peek(); property(*opt); code = peek())
     after_values = code == TK_VALUES;
   may_continue(after_values ? Continuation::CommaOrOptionProperty
                             : Continuation::OptionProperty);
-  finish_option(std::move(opt), kw, std::move(name), letter,
-                std::move(description));
+  finish_option(std::move(opt), kw);
 }
 
 // Parses one property when the lookahead starts one.
@@ -443,7 +467,7 @@ bool Parser::property(argwright_option &opt) {
     case TK_DEPENDON: target = &opt.depends_on; break;
     default: return false;
   }
-  *target = optional_clause(peek());
+  clause(*target);
   return true;
 }
 
@@ -451,10 +475,10 @@ void Parser::values(argwright_option &opt) {
   take();
   expect('=');
   auto accepted = std::make_unique<AcceptedValues>();
-  accepted->insert(expect_string());
+  accepted->insert(expect_string_value());
   while (peek() == ',') {
     take();
-    accepted->insert(expect_string());
+    accepted->insert(expect_string_value());
   }
   opt.accepted_values = std::move(accepted);
 }
@@ -504,13 +528,9 @@ void Parser::bounds(argwright_option &opt) {
 }
 
 void Parser::finish_option(std::unique_ptr<argwright_option> opt,
-                           const Token &kw, std::string name, char letter,
-                           std::string description) {
+                           const Token &kw) {
   opt->source_file = argwright_input_filename;
   opt->source_line = kw.line;
-  opt->long_name = std::move(name);
-  if (letter != '-') opt->short_name = letter;
-  opt->description = std::move(description);
   if (opt->multiple && !bounds_hold(*opt->multiple_min, *opt->multiple_max)) {
     yyerror(*opt, "invalid bounds in multiple(" + bounds_written_ + ")");
     throw ParseStopped();

@@ -84,9 +84,11 @@ struct ScannerState {
   bool string_has_nul = false;
   int string_line = 0;  // line of the last opening double quote
   // The letters and digits of keyword and letter tokens scanned one right
-  // after the other, up to the last token; word_open while nothing else
-  // has come between.
-  std::string glued_word;
+  // after the other, up to the last token (at most kWordLimit and one
+  // token's characters); word_open while nothing else has come between.
+  static constexpr size_t kWordLimit = 64;
+  char glued_word[kWordLimit + 16] = {};
+  size_t glued_length = 0;
   bool word_open = false;
   bool last_token_in_word = false;
   YYSTYPE value;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -168,17 +169,22 @@ const Keyword kKeywords[] = {
 };
 
 // The keywords of each first letter, the longest first, so that the
-// first one found at the current position is the longest match.
+// first one found at the current position is the longest match.  Each is
+// also kept as two 8-byte words with masks, compared at once with the next
+// 16 characters when that many have been read.
 class KeywordIndex {
  public:
   struct Entry {
     const Keyword *keyword;
     size_t length;
+    uint64_t word[2];
+    uint64_t mask[2];
+    char text[16];  // the keyword, NUL-terminated, as the token's text
   };
 
   KeywordIndex() {
     for (const Keyword &k : kKeywords)
-      by_letter_[letter(k.text[0])].push_back({&k, k.length()});
+      by_letter_[letter(k.text[0])].push_back(entry(k));
     for (auto &list : by_letter_)
       std::stable_sort(list.begin(), list.end(),
                        [](const Entry &a, const Entry &b) {
@@ -186,16 +192,38 @@ class KeywordIndex {
                        });
   }
   // The keywords starting with the lowercase letter c.
-  const std::vector<Entry> &starting_with(int c) const {
-    return by_letter_[letter(c)];
-  }
+  std::vector<Entry> &starting_with(int c) { return by_letter_[letter(c)]; }
 
  private:
   static size_t letter(int c) { return static_cast<size_t>(c - 'a'); }
+  static Entry entry(const Keyword &k) {
+    Entry e{&k, k.length(), {0, 0}, {0, 0}, {}};
+    char mask[16] = {};
+    std::memcpy(e.text, k.text, e.length);
+    std::memset(mask, 0xff, e.length);
+    std::memcpy(e.word, e.text, sizeof e.text);
+    std::memcpy(e.mask, mask, sizeof mask);
+    return e;
+  }
   std::vector<Entry> by_letter_[26];
 };
 
-const KeywordIndex kKeywordIndex;
+// Not const: the token text of a keyword is the entry's own storage.
+KeywordIndex keyword_index;
+
+// Each character as a NUL-terminated text, for single-character tokens.
+class CharTexts {
+ public:
+  CharTexts() {
+    for (size_t c = 0; c < 256; ++c) texts_[c][0] = static_cast<char>(c);
+  }
+  char *of(int c) { return texts_[static_cast<unsigned char>(c)]; }
+
+ private:
+  char texts_[256][2] = {};
+};
+
+CharTexts char_texts;
 
 // The scanner's part of the model, under short names.
 ScannerState &state = argwright_model.reader.scanner;
@@ -205,7 +233,6 @@ std::string &match = state.match;
 size_t &match_length = state.match_length;
 std::string &strbuf = state.strbuf;
 int &string_line = state.string_line;
-std::string &glued_word = state.glued_word;
 bool &word_open = state.word_open;
 bool &last_token_in_word = state.last_token_in_word;
 
@@ -219,28 +246,33 @@ void enter(ScanMode m) {
   }
 }
 
-// Makes the n characters at text the current match.  The storage only
-// grows, so the match's length is kept beside it.
+// Makes the n characters at text, copied, the current match.  The
+// storage only grows, so the match's length is kept beside it.
 void set_match(const char *text, size_t n) {
   if (match.size() <= n) match.resize(n + 1);
-  char *out = &match[0];
-  if (n == 1)
-    out[0] = text[0];
-  else
-    std::memcpy(out, text, n);
-  out[n] = '\0';
+  std::memcpy(&match[0], text, n);
+  match[n] = '\0';
   match_length = n;
-  yytext = out;
+  yytext = &match[0];
 }
 
 void set_yytext(const char *text) { set_match(text, std::strlen(text)); }
 
-// Makes the next n characters (all peeked) the current match and
-// consumes them; for the rules that produce a token.
-void accept(size_t n) {
-  set_match(input.at(0), n);
-  input.consume(n);
+// Makes text, of length n and owned by the scanner, the current match.
+void set_match_text(char *text, size_t n) {
+  yytext = text;
+  match_length = n;
 }
+
+// Makes the next character the current match and consumes it.
+void accept_char(int c) {
+  set_match_text(char_texts.of(c), 1);
+  input.consume(1);
+}
+
+void skip(size_t n) { input.consume(n); }
+
+void add_columns(size_t n) { tokenpos += static_cast<int>(n); }
 
 bool is_char_token(int c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -249,22 +281,27 @@ bool is_char_token(int c) {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-// Whether the input continues with word; reads no further than the first
-// character that differs.
-bool starts_with(const char *word, size_t length) {
-  if (length <= input.buffered())
-    return std::memcmp(input.at(0), word, length) == 0;
-  for (size_t i = 0; i < length; ++i)
+// Whether the input continues with the keyword; reads no further than the
+// first character that differs.
+bool at_keyword(const KeywordIndex::Entry &e) {
+  if (input.buffered() >= 16) {
+    uint64_t next[2];
+    std::memcpy(next, input.at(0), sizeof next);
+    return (next[0] & e.mask[0]) == e.word[0] &&
+           (next[1] & e.mask[1]) == e.word[1];
+  }
+  const char *word = e.keyword->text;
+  for (size_t i = 0; i < e.length; ++i)
     if (input.peek(i) != static_cast<unsigned char>(word[i])) return false;
   return true;
 }
 
 // The longest keyword at the current position, whose first character is
 // first, or null.  Every keyword starts with a lowercase letter.
-const KeywordIndex::Entry *longest_keyword(int first) {
+KeywordIndex::Entry *longest_keyword(int first) {
   if (first < 'a' || first > 'z') return nullptr;
-  for (const KeywordIndex::Entry &e : kKeywordIndex.starting_with(first))
-    if (starts_with(e.keyword->text, e.length)) return &e;
+  for (KeywordIndex::Entry &e : keyword_index.starting_with(first))
+    if (at_keyword(e)) return &e;
   return nullptr;
 }
 
@@ -273,22 +310,23 @@ bool is_word_char(int c) {
          (c >= '0' && c <= '9') || c == '_';
 }
 
-// Longer words are kept cut: no keyword comes near them.
-constexpr size_t kWordLimit = 64;
-
-// Records the token just matched as part of the current word.
+// Records the token just matched as part of the current word; longer
+// words are kept cut, no keyword comes near them.
 void glue_to_word(bool continues) {
-  if (!continues) glued_word.clear();
-  if (glued_word.size() < kWordLimit) glued_word.append(yytext, match_length);
+  if (!continues) state.glued_length = 0;
+  size_t &length = state.glued_length;
+  if (length < ScannerState::kWordLimit) {
+    std::memcpy(state.glued_word + length, yytext, match_length);
+    length += match_length;
+  }
   word_open = true;
   last_token_in_word = true;
 }
 
-void add_columns(size_t n) { tokenpos += static_cast<int>(n); }
-
-int keyword_token(const KeywordIndex::Entry &e) {
+int keyword_token(KeywordIndex::Entry &e) {
   const Keyword &k = *e.keyword;
-  accept(e.length);
+  set_match_text(e.text, e.length);
+  input.consume(e.length);
   add_columns(e.length);
   if (k.token == TK_ARGTYPE) yylval.argtype = k.argtype;
   if (k.token == TK_OPTION || k.token == TK_GROUPOPTION ||
@@ -299,7 +337,7 @@ int keyword_token(const KeywordIndex::Entry &e) {
 
 // A single-character token.
 int char_token(int c) {
-  accept(1);
+  accept_char(c);
   add_columns(1);
   return c;
 }
@@ -310,14 +348,13 @@ int char_token(int c) {
 void start_line_at(size_t i) {
   ++argwright_count_line;
   tokenpos = 0;
-  const size_t n =
-      std::min(input.rest_of_line(i), sizeof linebuf - 1);
+  const size_t n = std::min(input.rest_of_line(i), sizeof linebuf - 1);
   std::memcpy(linebuf, input.at(i), n);
   linebuf[n] = '\0';
 }
 
-// A new line begins inside a token; the line shown in error reports is
-// then empty.
+// New lines begin inside a token; the line shown in error reports is then
+// empty.
 void start_line_in_token(size_t breaks) {
   argwright_count_line += static_cast<int>(breaks);
   tokenpos = 0;
@@ -328,10 +365,8 @@ void start_line_in_token(size_t breaks) {
 // it can be copied into linebuf; only the break itself is consumed.
 void line_break() {
   start_line_at(1);
-  input.consume(1);
+  skip(1);
 }
-
-void skip(size_t n) { input.consume(n); }
 
 void comment() { skip(input.rest_of_line(0)); }
 
@@ -345,65 +380,80 @@ void open_string() {
   state.string_has_nul = false;
 }
 
-// Scans one rule of main mode; true when it produced a token.
-bool scan_main(int &token) {
-  const bool continues_word = word_open;
-  word_open = false;
-  int c = input.peek(0);
-  if (c == EOF) {
-    set_yytext("");
-    token = TK_END;
-    return true;
-  }
-  if (const KeywordIndex::Entry *k = longest_keyword(c)) {
-    token = keyword_token(*k);
-    glue_to_word(continues_word);
-    return true;
-  }
+// Scans one rule of main mode that produces no token; false when the
+// character c starts a rule that does.
+bool skip_in_main(int c) {
   switch (c) {
-    case '=':
-    case ',':
-      token = char_token(c);
-      return true;
-    case '(':
-      token = char_token(c);
-      enter(ScanMode::Bounds);
-      return true;
-    case '"':
-      open_string();
-      return false;
     case ' ': {
       size_t n = input.run_of(' ');
       skip(n);
       add_columns(n);
-      return false;
+      return true;
     }
     case '\t': {
       size_t n = input.run_of('\t');
       skip(n);
       add_columns(n * kTabWidth);
-      return false;
+      return true;
     }
     case '#':
       comment();
-      return false;
+      return true;
     case '\n':
       line_break();
-      return false;
+      return true;
     case '\r':
       skip(1);
+      return true;
+  }
+  return false;
+}
+
+// Scans the rule of main mode that produces a token at c.
+int main_token(int c) {
+  const bool continues_word = word_open;
+  word_open = false;
+  if (c == EOF) {
+    set_yytext("");
+    return TK_END;
+  }
+  if (KeywordIndex::Entry *k = longest_keyword(c)) {
+    int token = keyword_token(*k);
+    glue_to_word(continues_word);
+    return token;
+  }
+  switch (c) {
+    case '=':
+    case ',':
+      return char_token(c);
+    case '(':
+      enter(ScanMode::Bounds);
+      return char_token(c);
+  }
+  accept_char(c);
+  if (!is_char_token(c)) return TK_INVALID;
+  add_columns(1);
+  yylval.chr = static_cast<char>(c);
+  if (is_word_char(c)) glue_to_word(continues_word);
+  return TK_CHAR;
+}
+
+// Scans the rules of main mode up to a token, or up to an opening double
+// quote; true when a token was produced.
+bool scan_main(int &token) {
+  for (;;) {
+    int c = input.peek(0);
+    if (c == '"') {
+      word_open = false;
+      open_string();
       return false;
+    }
+    if (!skip_in_main(c)) {
+      token = main_token(c);
+      return true;
+    }
+    word_open = false;
   }
-  accept(1);
-  if (is_char_token(c)) {
-    add_columns(1);
-    yylval.chr = static_cast<char>(c);
-    token = TK_CHAR;
-    if (is_word_char(c)) glue_to_word(continues_word);
-  } else {
-    token = TK_INVALID;
-  }
-  return true;
 }
 
 // Scans one rule inside the parentheses of a bounds clause.
@@ -415,8 +465,10 @@ bool scan_bounds(int &token) {
     return true;
   }
   if (is_digit(c)) {
-    accept(input.run_while([](int ch) { return is_digit(ch); }));
-    add_columns(match_length);
+    const size_t n = input.run_while([](int ch) { return is_digit(ch); });
+    set_match(input.at(0), n);
+    input.consume(n);
+    add_columns(n);
     yylval.text.assign(yytext, match_length);
     token = TK_NUMBER;
     return true;
@@ -444,7 +496,7 @@ bool scan_bounds(int &token) {
       token = TK_INVALID;
       return true;
   }
-  accept(1);
+  accept_char(c);
   token = TK_INVALID;
   return true;
 }
@@ -457,16 +509,16 @@ void append_to_string(size_t n, const char *contents, int columns) {
   tokenpos += columns;
 }
 
-// Characters a string keeps as they are, one column each.
-bool is_plain_string_char(int c) {
-  return c != '\\' && c != '\n' && c != '"' && c != '\0';
-}
-
-// A run of plain characters inside a string, taken at once.
-void plain_string_run(size_t n) {
-  strbuf.append(input.at(0), n);
-  skip(n);
-  add_columns(n);
+// Length of the run of characters that a string keeps as they are, one
+// column each: all but backslash, line break, double quote and NUL.  The
+// read input is NUL-terminated, so strcspn stops at its end too.
+size_t plain_string_run() {
+  size_t n = 0;
+  for (;;) {
+    const size_t end = input.buffered();
+    n += std::strcspn(input.at(n), "\\\n\"");
+    if (n < end || input.peek(n) == EOF) return n;
+  }
 }
 
 // A backslash inside a string: one of the escape sequences, or itself.
@@ -486,22 +538,35 @@ void string_backslash() {
   }
 }
 
-// The closing double quote: the contents become the token's value.
+// The closing double quote.
 void close_string() {
   char_token('"');
   modes.pop_back();
-  yylval.text.assign(strbuf);
 }
 
 // Scans one rule between double quotes; true when it produced a token.
 bool scan_string_rule(int &token) {
-  int c = input.peek(0);
-  if (c == EOF) {
-    set_yytext("");
-    token = TK_END;
+  const size_t n = plain_string_run();
+  if (strbuf.empty() && input.peek(n) == '"') {
+    // Nothing but plain characters up to the end: no need to collect them.
+    yylval.text.clear();
+    yylval.text.append(input.at(0), n);
+    skip(n);
+    add_columns(n);
+    close_string();
+    token = TK_STRING;
     return true;
   }
-  switch (c) {
+  if (n != 0) {
+    strbuf.append(input.at(0), n);
+    skip(n);
+    add_columns(n);
+  }
+  switch (input.peek(0)) {
+    case EOF:
+      set_yytext("");
+      token = TK_END;
+      return true;
     case '\\':
       string_backslash();
       return false;
@@ -513,14 +578,10 @@ bool scan_string_rule(int &token) {
       return false;
     }
     case '"':
+      yylval.text.assign(strbuf);
       close_string();
       token = TK_STRING;
       return true;
-  }
-  if (size_t n = input.run_while(
-          [](int ch) { return is_plain_string_char(ch); })) {
-    plain_string_run(n);
-    return false;
   }
   skip(1);  // a NUL character, kept too
   strbuf += '\0';
@@ -529,7 +590,8 @@ bool scan_string_rule(int &token) {
   return false;
 }
 
-// Scans rules between double quotes up to the string's end or the input's.
+// Scans the rules between double quotes up to the string's end or the
+// input's.
 bool scan_string(int &token) {
   while (!scan_string_rule(token)) {
   }
@@ -545,8 +607,9 @@ void scanner_reset(FILE *in) {
 
 std::string scanner_word_at_token() {
   if (!last_token_in_word) return "";
-  std::string word = glued_word;
-  for (size_t i = 0; word.size() < kWordLimit && is_word_char(input.peek(i));
+  std::string word(state.glued_word, state.glued_length);
+  for (size_t i = 0;
+       word.size() < ScannerState::kWordLimit && is_word_char(input.peek(i));
        ++i)
     word += static_cast<char>(input.peek(i));
   return word;
