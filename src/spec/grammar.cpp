@@ -141,9 +141,24 @@ class Parser {
   // The lookahead token's code; scans it when there is none.
   int peek() { return have_lookahead_ ? lookahead_.code : scan(); }
   int scan();
-  Token take();
+  // Takes the lookahead token (scanning it first when there is none).
+  Token take() {
+    peek();
+    have_lookahead_ = false;
+    if (lookahead_.code == TK_STRING)
+      remember_string();
+    else
+      ++last_string_.tokens_after;
+    return lookahead_;
+  }
+  void remember_string();
   std::string take_text();
-  Token expect(int code);
+  // Takes the lookahead token, which must be code.
+  Token expect(int code) {
+    if (peek() != code) missing(code);
+    return take();
+  }
+  [[noreturn]] void missing(int code);
   Token expect(int code, const Expected &expected);
   std::string expect_string();
   void expect_string_into(OptText &target);
@@ -192,18 +207,12 @@ int Parser::scan() {
   return lookahead_.code;
 }
 
-Token Parser::take() {
-  peek();
-  have_lookahead_ = false;
-  if (lookahead_.code == TK_STRING) {
-    last_string_.text.assign(yylval.text);
-    last_string_.line = scanner_string_line();
-    last_string_.long_name = false;
-    last_string_.tokens_after = 0;
-  } else {
-    ++last_string_.tokens_after;
-  }
-  return lookahead_;
+// The string being taken becomes the last string read.
+void Parser::remember_string() {
+  last_string_.text.assign(yylval.text);
+  last_string_.line = scanner_string_line();
+  last_string_.long_name = false;
+  last_string_.tokens_after = 0;
 }
 
 // Takes the lookahead token and its text.
@@ -212,10 +221,7 @@ std::string Parser::take_text() {
   return std::move(yylval.text);
 }
 
-Token Parser::expect(int code) {
-  if (peek() != code) syntax_error(expected_token(code));
-  return take();
-}
+void Parser::missing(int code) { syntax_error(expected_token(code)); }
 
 Token Parser::expect(int code, const Expected &expected) {
   if (peek() != code) syntax_error(expected);
@@ -223,21 +229,19 @@ Token Parser::expect(int code, const Expected &expected) {
 }
 
 std::string Parser::expect_string() {
-  if (peek() != TK_STRING) syntax_error(expected_token(TK_STRING));
-  return take_text();
+  expect(TK_STRING);
+  return std::move(yylval.text);
 }
 
 void Parser::expect_string_into(OptText &target) {
-  if (peek() != TK_STRING) syntax_error(expected_token(TK_STRING));
-  take();
+  expect(TK_STRING);
   target = std::move(yylval.text);
 }
 
 // Takes the lookahead string; its text stays valid until the next token
 // is scanned.
 const std::string &Parser::expect_string_value() {
-  if (peek() != TK_STRING) syntax_error(expected_token(TK_STRING));
-  take();
+  expect(TK_STRING);
   return yylval.text;
 }
 

@@ -119,10 +119,12 @@ struct Keyword {
   const char *text;
   int token;
   int argtype;
-  size_t length() const { return std::char_traits<char>::length(text); }
+  constexpr size_t length() const {
+    return std::char_traits<char>::length(text);
+  }
 };
 
-const Keyword kKeywords[] = {
+constexpr Keyword kKeywords[] = {
     {"string", TK_ARGTYPE, ARG_STRING},
     {"int", TK_ARGTYPE, ARG_INT},
     {"short", TK_ARGTYPE, ARG_SHORT},
@@ -168,6 +170,17 @@ const Keyword kKeywords[] = {
     {"args", TK_ARGS, 0},
 };
 
+// The storage of a keyword's or a single character's text: any token text
+// of main mode can be copied as this many bytes.
+constexpr size_t kTokenTextSize = 16;
+
+constexpr bool keywords_fit_token_text() {
+  for (const Keyword &k : kKeywords)
+    if (k.length() >= kTokenTextSize) return false;
+  return true;
+}
+static_assert(keywords_fit_token_text(), "a keyword's text is too long");
+
 // The keywords of each first letter, the longest first, so that the
 // first one found at the current position is the longest match.  Each is
 // also kept as two 8-byte words with masks, compared at once with the next
@@ -179,7 +192,7 @@ class KeywordIndex {
     size_t length;
     uint64_t word[2];
     uint64_t mask[2];
-    char text[16];  // the keyword, NUL-terminated, as the token's text
+    char text[kTokenTextSize];  // the keyword, NUL-terminated
   };
 
   KeywordIndex() {
@@ -220,7 +233,7 @@ class CharTexts {
   char *of(int c) { return texts_[static_cast<unsigned char>(c)]; }
 
  private:
-  char texts_[256][2] = {};
+  char texts_[256][kTokenTextSize] = {};
 };
 
 CharTexts char_texts;
@@ -310,13 +323,16 @@ bool is_word_char(int c) {
          (c >= '0' && c <= '9') || c == '_';
 }
 
-// Records the token just matched as part of the current word; longer
-// words are kept cut, no keyword comes near them.
+// Records the token just matched, a keyword or a letter, as part of the
+// current word; longer words are kept cut, no keyword comes near them.
 void glue_to_word(bool continues) {
+  static_assert(sizeof state.glued_word >=
+                    ScannerState::kWordLimit + kTokenTextSize,
+                "room for a whole token text after the limit");
   if (!continues) state.glued_length = 0;
   size_t &length = state.glued_length;
   if (length < ScannerState::kWordLimit) {
-    std::memcpy(state.glued_word + length, yytext, match_length);
+    std::memcpy(state.glued_word + length, yytext, kTokenTextSize);
     length += match_length;
   }
   word_open = true;
@@ -370,14 +386,54 @@ void line_break() {
 
 void comment() { skip(input.rest_of_line(0)); }
 
-// An opening double quote: the string's contents are collected from here.
-void open_string() {
+// Length of the run of characters from i places ahead that a string keeps
+// as they are, one column each: all but backslash, line break, double
+// quote and NUL.  The read input is NUL-terminated, so strcspn stops at its
+// end too.
+size_t plain_string_run(size_t i) {
+  size_t n = i;
+  for (;;) {
+    const size_t end = input.buffered();
+    if (n < end) n += std::strcspn(input.at(n), "\\\n\"");
+    if (n < end || input.peek(n) == EOF) return n - i;
+  }
+}
+
+// Takes the next n characters, all plain, into the string's contents.
+void take_plain(size_t n) {
+  strbuf.append(input.at(0), n);
+  skip(n);
+  add_columns(n);
+}
+
+// The closing double quote.
+void close_string_quote() {
+  accept_char('"');
+  add_columns(1);
+}
+
+// An opening double quote; true when the whole string was taken as the
+// token.  A string of nothing but plain characters is; any other is
+// collected rule by rule in string mode, from its first other character.
+bool open_string(int &token) {
+  string_line = argwright_count_line;
+  state.string_has_nul = false;
+  strbuf.clear();
+  const size_t n = plain_string_run(1);
   skip(1);
   add_columns(1);
+  if (input.peek(n) == '"') {
+    yylval.text.clear();
+    yylval.text.append(input.at(0), n);
+    skip(n);
+    add_columns(n);
+    close_string_quote();
+    token = TK_STRING;
+    return true;
+  }
   enter(ScanMode::String);
-  string_line = argwright_count_line;
-  strbuf.clear();
-  state.string_has_nul = false;
+  take_plain(n);
+  return false;
 }
 
 // Scans one rule of main mode that produces no token; false when the
@@ -445,8 +501,7 @@ bool scan_main(int &token) {
     int c = input.peek(0);
     if (c == '"') {
       word_open = false;
-      open_string();
-      return false;
+      return open_string(token);
     }
     if (!skip_in_main(c)) {
       token = main_token(c);
@@ -509,18 +564,6 @@ void append_to_string(size_t n, const char *contents, int columns) {
   tokenpos += columns;
 }
 
-// Length of the run of characters that a string keeps as they are, one
-// column each: all but backslash, line break, double quote and NUL.  The
-// read input is NUL-terminated, so strcspn stops at its end too.
-size_t plain_string_run() {
-  size_t n = 0;
-  for (;;) {
-    const size_t end = input.buffered();
-    n += std::strcspn(input.at(n), "\\\n\"");
-    if (n < end || input.peek(n) == EOF) return n;
-  }
-}
-
 // A backslash inside a string: one of the escape sequences, or itself.
 void string_backslash() {
   int next = input.peek(1);
@@ -538,30 +581,9 @@ void string_backslash() {
   }
 }
 
-// The closing double quote.
-void close_string() {
-  char_token('"');
-  modes.pop_back();
-}
-
 // Scans one rule between double quotes; true when it produced a token.
 bool scan_string_rule(int &token) {
-  const size_t n = plain_string_run();
-  if (strbuf.empty() && input.peek(n) == '"') {
-    // Nothing but plain characters up to the end: no need to collect them.
-    yylval.text.clear();
-    yylval.text.append(input.at(0), n);
-    skip(n);
-    add_columns(n);
-    close_string();
-    token = TK_STRING;
-    return true;
-  }
-  if (n != 0) {
-    strbuf.append(input.at(0), n);
-    skip(n);
-    add_columns(n);
-  }
+  if (size_t n = plain_string_run(0)) take_plain(n);
   switch (input.peek(0)) {
     case EOF:
       set_yytext("");
@@ -579,7 +601,8 @@ bool scan_string_rule(int &token) {
     }
     case '"':
       yylval.text.assign(strbuf);
-      close_string();
+      close_string_quote();
+      modes.pop_back();
       token = TK_STRING;
       return true;
   }
