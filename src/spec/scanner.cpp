@@ -436,55 +436,13 @@ bool open_string(int &token) {
   return false;
 }
 
-// Scans one rule of main mode that produces no token; false when the
-// character c starts a rule that does.
-bool skip_in_main(int c) {
-  switch (c) {
-    case ' ': {
-      size_t n = input.run_of(' ');
-      skip(n);
-      add_columns(n);
-      return true;
-    }
-    case '\t': {
-      size_t n = input.run_of('\t');
-      skip(n);
-      add_columns(n * kTabWidth);
-      return true;
-    }
-    case '#':
-      comment();
-      return true;
-    case '\n':
-      line_break();
-      return true;
-    case '\r':
-      skip(1);
-      return true;
-  }
-  return false;
-}
-
-// Scans the rule of main mode that produces a token at c.
-int main_token(int c) {
-  const bool continues_word = word_open;
-  word_open = false;
-  if (c == EOF) {
-    set_yytext("");
-    return TK_END;
-  }
+// A keyword, or a single character at c: a letter, digit, '-' or '?' is a
+// character token, anything else is invalid.
+int keyword_or_char_token(int c, bool continues_word) {
   if (KeywordIndex::Entry *k = longest_keyword(c)) {
     int token = keyword_token(*k);
     glue_to_word(continues_word);
     return token;
-  }
-  switch (c) {
-    case '=':
-    case ',':
-      return char_token(c);
-    case '(':
-      enter(ScanMode::Bounds);
-      return char_token(c);
   }
   accept_char(c);
   if (!is_char_token(c)) return TK_INVALID;
@@ -498,16 +456,48 @@ int main_token(int c) {
 // quote; true when a token was produced.
 bool scan_main(int &token) {
   for (;;) {
-    int c = input.peek(0);
-    if (c == '"') {
-      word_open = false;
-      return open_string(token);
-    }
-    if (!skip_in_main(c)) {
-      token = main_token(c);
-      return true;
-    }
+    const int c = input.peek(0);
+    const bool continues_word = word_open;
     word_open = false;
+    switch (c) {
+      case ' ': {
+        size_t n = input.run_of(' ');
+        skip(n);
+        add_columns(n);
+        continue;
+      }
+      case '\t': {
+        size_t n = input.run_of('\t');
+        skip(n);
+        add_columns(n * kTabWidth);
+        continue;
+      }
+      case '#':
+        comment();
+        continue;
+      case '\n':
+        line_break();
+        continue;
+      case '\r':
+        skip(1);
+        continue;
+      case '"':
+        return open_string(token);
+      case EOF:
+        set_yytext("");
+        token = TK_END;
+        return true;
+      case '=':
+      case ',':
+        token = char_token(c);
+        return true;
+      case '(':
+        enter(ScanMode::Bounds);
+        token = char_token(c);
+        return true;
+    }
+    token = keyword_or_char_token(c, continues_word);
+    return true;
   }
 }
 
