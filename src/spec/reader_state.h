@@ -34,11 +34,6 @@ class ScannerInput {
   }
   // Characters from i places ahead up to the next line break or the end.
   size_t rest_of_line(size_t i);
-  // Replaces out with the next n characters (all previously peeked),
-  // reusing its storage.
-  void copy_text(size_t n, std::string &out) const {
-    out.assign(data_, pos_, n);
-  }
   // Length of the run of characters from i places ahead that keep accepts;
   // EOF ends it.  No character after the run's end is read.
   template <typename Keep>
@@ -77,15 +72,19 @@ struct ScannerState {
   ScannerInput input;
   std::vector<ScanMode> modes;  // empty until an input is set
   bool started = false;
-  std::string match;   // storage behind text, at least one longer
+  // The text of the last token, NUL-terminated (yytext), and its length:
+  // a keyword's or a character's text kept by the scanner, or a copy in
+  // match (numbers, the end of input), whose storage only grows.
+  std::string match;
   size_t match_length = 0;
-  char *text = nullptr;  // the last match, NUL-terminated (yytext)
+  char *text = nullptr;
   std::string strbuf;  // contents of the string being scanned
   bool string_has_nul = false;
   int string_line = 0;  // line of the last opening double quote
   // The letters and digits of keyword and letter tokens scanned one right
-  // after the other, up to the last token (at most kWordLimit and one
-  // token's characters); word_open while nothing else has come between.
+  // after the other, up to the last token; word_open while nothing else
+  // has come between.  Once kWordLimit characters are held no more are
+  // added; the token text copied in last is 16 bytes at most.
   static constexpr size_t kWordLimit = 64;
   char glued_word[kWordLimit + 16] = {};
   size_t glued_length = 0;

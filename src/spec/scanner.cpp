@@ -210,12 +210,14 @@ class KeywordIndex {
  private:
   static size_t letter(int c) { return static_cast<size_t>(c - 'a'); }
   static Entry entry(const Keyword &k) {
+    static_assert(sizeof(Entry::word) == sizeof(Entry::text),
+                  "the words hold the keyword's text");
     Entry e{&k, k.length(), {0, 0}, {0, 0}, {}};
-    char mask[16] = {};
+    char mask[sizeof e.mask] = {};
     std::memcpy(e.text, k.text, e.length);
     std::memset(mask, 0xff, e.length);
-    std::memcpy(e.word, e.text, sizeof e.text);
-    std::memcpy(e.mask, mask, sizeof mask);
+    std::memcpy(e.word, e.text, sizeof e.word);
+    std::memcpy(e.mask, mask, sizeof e.mask);
     return e;
   }
   std::vector<Entry> by_letter_[26];
@@ -297,7 +299,7 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 // Whether the input continues with the keyword; reads no further than the
 // first character that differs.
 bool at_keyword(const KeywordIndex::Entry &e) {
-  if (input.buffered() >= 16) {
+  if (input.buffered() >= sizeof e.word) {
     uint64_t next[2];
     std::memcpy(next, input.at(0), sizeof next);
     return (next[0] & e.mask[0]) == e.word[0] &&
