@@ -141,8 +141,9 @@ class Parser {
   // The lookahead token's code; scans it when there is none.
   int peek() { return have_lookahead_ ? lookahead_.code : scan(); }
   int scan();
-  // Takes the lookahead token (scanning it first when there is none).
-  Token take() {
+  // Takes the lookahead token (scanning it first when there is none); the
+  // reference holds until the next token is scanned.
+  const Token &take() {
     peek();
     have_lookahead_ = false;
     if (lookahead_.code == TK_STRING)
@@ -154,12 +155,12 @@ class Parser {
   void remember_string();
   std::string take_text();
   // Takes the lookahead token, which must be code.
-  Token expect(int code) {
+  const Token &expect(int code) {
     if (peek() != code) missing(code);
     return take();
   }
   [[noreturn]] void missing(int code);
-  Token expect(int code, const Expected &expected);
+  const Token &expect(int code, const Expected &expected);
   std::string expect_string();
   void expect_string_into(OptText &target);
   const std::string &expect_string_value();
@@ -223,7 +224,7 @@ std::string Parser::take_text() {
 
 void Parser::missing(int code) { syntax_error(expected_token(code)); }
 
-Token Parser::expect(int code, const Expected &expected) {
+const Token &Parser::expect(int code, const Expected &expected) {
   if (peek() != code) syntax_error(expected);
   return take();
 }

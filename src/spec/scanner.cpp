@@ -463,7 +463,8 @@ bool scan_main(int &token) {
     word_open = false;
     switch (c) {
       case ' ': {
-        size_t n = input.run_of(' ');
+        // Mostly a single blank between tokens.
+        size_t n = input.peek(1) == ' ' ? 1 + input.run_of(' ', 1) : 1;
         skip(n);
         add_columns(n);
         continue;
