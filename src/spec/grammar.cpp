@@ -62,9 +62,10 @@ bool bounds_hold(const std::string &min, const std::string &max) {
   return compare_numbers(max, "0") == 0 || compare_numbers(min, max) <= 0;
 }
 
+// A token without its value: the value of the lookahead token is the
+// scanner's yylval, read before the next token is scanned.
 struct Token {
   int code = TK_END;
-  YYSTYPE value;
   int line = 0;       // line of an option keyword
   int scan_line = 0;  // line the scanner was on after the token
 };
@@ -95,6 +96,35 @@ Expected expected_token(int code) {
   }
 }
 
+// What a complete statement could still have taken.
+enum class Continuation {
+  None,
+  SectionDesc,
+  GroupDescOrRequired,
+  Required,
+  ModeDesc,
+  OptionProperty,
+  CommaOrOptionProperty,  // after values="a" "b" the comma is likeliest
+};
+
+Expected continuation_expected(Continuation kind) {
+  switch (kind) {
+    case Continuation::None: break;
+    case Continuation::SectionDesc: return {{"'sectiondesc'"}, {"sectiondesc"}};
+    case Continuation::GroupDescOrRequired:
+      return {{"'groupdesc'", "'yes'", "'no'"},
+              {"groupdesc", "yes", "no", "required", "optional"}};
+    case Continuation::Required:
+      return {{"'yes'", "'no'"}, {"yes", "no", "required", "optional"}};
+    case Continuation::ModeDesc: return {{"'modedesc'"}, {"modedesc"}};
+    case Continuation::OptionProperty:
+      return {{"an option property"}, {}, &option_property_keywords()};
+    case Continuation::CommaOrOptionProperty:
+      return {{"','", "an option property"}, {}, &option_property_keywords()};
+  }
+  return {};
+}
+
 // The last string read, for the notes on a missing closing quote.
 struct LastString {
   std::string text;
@@ -108,18 +138,37 @@ class Parser {
   int run();
 
  private:
-  int peek();
-  Token take();
-  Token expect(int code);
-  Token expect(int code, Expected expected);
-  std::string expect_string() { return std::move(expect(TK_STRING).value.text); }
+  // The lookahead token's code; scans it when there is none.
+  int peek() { return have_lookahead_ ? lookahead_.code : scan(); }
+  int scan();
+  // Takes the lookahead token (scanning it first when there is none); the
+  // reference holds until the next token is scanned.
+  const Token &take() {
+    peek();
+    have_lookahead_ = false;
+    if (lookahead_.code == TK_STRING)
+      remember_string();
+    else
+      ++last_string_.tokens_after;
+    return lookahead_;
+  }
+  void remember_string();
+  std::string take_text();
+  // Takes the lookahead token, which must be code.
+  const Token &expect(int code) {
+    if (peek() != code) missing(code);
+    return take();
+  }
+  [[noreturn]] void missing(int code);
+  const Token &expect(int code, const Expected &expected);
+  std::string expect_string();
+  void expect_string_into(OptText &target);
+  const std::string &expect_string_value();
+  char expect_char();
   [[noreturn]] void syntax_error(const Expected &expected);
   std::vector<std::string> syntax_notes(const Expected &expected) const;
   std::optional<std::string> missing_quote_note() const;
-  void may_continue(std::vector<std::string> alternatives,
-                    std::vector<std::string> keywords = {});
-  void may_continue(std::vector<std::string> alternatives,
-                    const std::vector<std::string> *shared_keywords);
+  void may_continue(Continuation kind) { continuation_ = kind; }
 
   void statement();
   void define_once(int &given, int (*define)(const std::string &),
@@ -128,63 +177,78 @@ class Parser {
   void text();
   void defgroup();
   void defmode();
+  void clause(OptText &target);
   OptText optional_clause(int keyword);
 
   void option();
   bool property(argwright_option &opt);
   void values(argwright_option &opt);
   void bounds(argwright_option &opt);
-  void finish_option(std::unique_ptr<argwright_option> opt, const Token &kw,
-                     const Token &name, const Token &letter,
-                     std::string description);
+  void finish_option(std::unique_ptr<argwright_option> opt, const Token &kw);
 
   Token lookahead_;
   bool have_lookahead_ = false;
   LastString last_string_;
   // What the last statement could still take: a following token that is
   // not a statement keyword might have been meant for it.
-  Expected continuation_;
+  Continuation continuation_ = Continuation::None;
   // The bounds of the option being parsed, as written between the
   // parentheses.
   std::string bounds_written_;
 };
 
-int Parser::peek() {
-  if (!have_lookahead_) {
-    lookahead_.code = yylex();
-    lookahead_.value.argtype = yylval.argtype;
-    lookahead_.value.chr = yylval.chr;
-    lookahead_.value.text = std::move(yylval.text);
-    lookahead_.line = yylloc.first_line;
-    lookahead_.scan_line = argwright_count_line;
-    have_lookahead_ = true;
-    // A NUL byte would end up raw inside the generated C text.
-    if (lookahead_.code == TK_STRING &&
-        lookahead_.value.text.find('\0') != std::string::npos)
-      fail("NUL character in string");
-  }
+int Parser::scan() {
+  lookahead_.code = yylex();
+  lookahead_.line = yylloc.first_line;
+  lookahead_.scan_line = argwright_count_line;
+  have_lookahead_ = true;
+  // A NUL byte would end up raw inside the generated C text.
+  if (lookahead_.code == TK_STRING && scanner_string_has_nul())
+    fail("NUL character in string");
   return lookahead_.code;
 }
 
-Token Parser::take() {
-  peek();
-  have_lookahead_ = false;
-  if (lookahead_.code == TK_STRING) {
-    last_string_ = {lookahead_.value.text, scanner_string_line(), false, 0};
-  } else {
-    ++last_string_.tokens_after;
-  }
-  return std::move(lookahead_);
+// The string being taken becomes the last string read.
+void Parser::remember_string() {
+  last_string_.text.assign(yylval.text);
+  last_string_.line = scanner_string_line();
+  last_string_.long_name = false;
+  last_string_.tokens_after = 0;
 }
 
-Token Parser::expect(int code) {
-  if (peek() != code) syntax_error(expected_token(code));
-  return take();
+// Takes the lookahead token and its text.
+std::string Parser::take_text() {
+  take();
+  return std::move(yylval.text);
 }
 
-Token Parser::expect(int code, Expected expected) {
+void Parser::missing(int code) { syntax_error(expected_token(code)); }
+
+const Token &Parser::expect(int code, const Expected &expected) {
   if (peek() != code) syntax_error(expected);
   return take();
+}
+
+std::string Parser::expect_string() {
+  expect(TK_STRING);
+  return std::move(yylval.text);
+}
+
+void Parser::expect_string_into(OptText &target) {
+  expect(TK_STRING);
+  target = std::move(yylval.text);
+}
+
+// Takes the lookahead string; its text stays valid until the next token
+// is scanned.
+const std::string &Parser::expect_string_value() {
+  expect(TK_STRING);
+  return yylval.text;
+}
+
+char Parser::expect_char() {
+  expect(TK_CHAR);
+  return yylval.chr;
 }
 
 void Parser::syntax_error(const Expected &expected) {
@@ -221,16 +285,6 @@ std::optional<std::string> Parser::missing_quote_note() const {
   return std::nullopt;
 }
 
-void Parser::may_continue(std::vector<std::string> alternatives,
-                          std::vector<std::string> keywords) {
-  continuation_ = {std::move(alternatives), std::move(keywords)};
-}
-
-void Parser::may_continue(std::vector<std::string> alternatives,
-                          const std::vector<std::string> *shared_keywords) {
-  continuation_ = {std::move(alternatives), {}, shared_keywords};
-}
-
 int Parser::run() {
   try {
     while (peek() != TK_END) statement();
@@ -241,8 +295,8 @@ int Parser::run() {
 }
 
 void Parser::statement() {
-  Expected expected = std::move(continuation_);
-  continuation_ = Expected();
+  const Continuation previous = continuation_;
+  continuation_ = Continuation::None;
   switch (peek()) {
     case TK_PACKAGE:
       return define_once(package_given, argwright_define_package,
@@ -278,6 +332,7 @@ void Parser::statement() {
     case TK_MODEOPTION:
       return option();
   }
+  Expected expected = continuation_expected(previous);
   expected.alternatives.push_back(kStatement);
   syntax_error(expected);
 }
@@ -291,19 +346,25 @@ void Parser::define_once(int &given, int (*define)(const std::string &),
   if (define(text) != 0) fail("not enough memory");
 }
 
-// "keyword = string" when the lookahead is the keyword, else nothing.
-OptText Parser::optional_clause(int keyword) {
-  if (peek() != keyword) return std::nullopt;
+// "keyword = string", the keyword being the lookahead.
+void Parser::clause(OptText &target) {
   take();
   expect('=');
-  return expect_string();
+  expect_string_into(target);
+}
+
+// "keyword = string" when the lookahead is the keyword, else nothing.
+OptText Parser::optional_clause(int keyword) {
+  OptText text;
+  if (peek() == keyword) clause(text);
+  return text;
 }
 
 void Parser::section() {
   take();
   std::string name = expect_string();
   OptText desc = optional_clause(TK_SECTIONDESC);
-  if (!desc) may_continue({"'sectiondesc'"}, {"sectiondesc"});
+  if (!desc) may_continue(Continuation::SectionDesc);
   argwright_set_section(name, desc);
 }
 
@@ -328,11 +389,9 @@ void Parser::defgroup() {
   int required = 0;
   if (peek() == TK_YES || peek() == TK_NO) {
     required = take().code == TK_YES;
-  } else if (desc) {
-    may_continue({"'yes'", "'no'"}, {"yes", "no", "required", "optional"});
   } else {
-    may_continue({"'groupdesc'", "'yes'", "'no'"},
-                 {"groupdesc", "yes", "no", "required", "optional"});
+    may_continue(desc ? Continuation::Required
+                      : Continuation::GroupDescOrRequired);
   }
   if (argwright_add_group(name, desc, required) != 0)
     fail("group redefined", {first_defined(name, argwright_groups[name].line)});
@@ -343,29 +402,29 @@ void Parser::defmode() {
   const int line = take().scan_line;
   std::string name = expect_string();
   OptText desc = optional_clause(TK_MODEDESC);
-  if (!desc) may_continue({"'modedesc'"}, {"modedesc"});
+  if (!desc) may_continue(Continuation::ModeDesc);
   if (argwright_add_mode(name, desc) != 0)
     fail("mode redefined", {first_defined(name, argwright_modes[name].line)});
   argwright_modes[name].line = line;
 }
 
 void Parser::option() {
-  Token kw = take();
-  Token name = expect(TK_STRING);
+  const Token kw = take();
+  // Not make_unique: every member has its initializer, and value
+  // initialization would first clear the whole record.
+  std::unique_ptr<argwright_option> opt(new argwright_option);
+  expect_string_into(opt->long_name);
   last_string_.long_name = true;
-  Token letter = expect(TK_CHAR);
-  std::string description = expect_string();
-  auto opt = std::make_unique<argwright_option>();
+  const char letter = expect_char();
+  if (letter != '-') opt->short_name = letter;
+  expect_string_into(opt->description);
   bounds_written_.clear();
   bool after_values = false;
   for (int code = peek(); property(*opt); code = peek())
     after_values = code == TK_VALUES;
-  // values="a" "b": the comma is the likeliest thing missing
-  if (after_values)
-    may_continue({"','", "an option property"}, &option_property_keywords());
-  else
-    may_continue({"an option property"}, &option_property_keywords());
-  finish_option(std::move(opt), kw, name, letter, std::move(description));
+  may_continue(after_values ? Continuation::CommaOrOptionProperty
+                            : Continuation::OptionProperty);
+  finish_option(std::move(opt), kw);
 }
 
 // Parses one property when the lookahead starts one.
@@ -377,7 +436,8 @@ bool Parser::property(argwright_option &opt) {
       opt.required_set = true;
       return true;
     case TK_ARGTYPE:
-      opt.arg_type = take().value.argtype;
+      take();
+      opt.arg_type = yylval.argtype;
       return true;
     case TK_FLAG:
       take();
@@ -412,7 +472,7 @@ bool Parser::property(argwright_option &opt) {
     case TK_DEPENDON: target = &opt.depends_on; break;
     default: return false;
   }
-  *target = optional_clause(peek());
+  clause(*target);
   return true;
 }
 
@@ -420,10 +480,10 @@ void Parser::values(argwright_option &opt) {
   take();
   expect('=');
   auto accepted = std::make_unique<AcceptedValues>();
-  accepted->insert(expect_string());
+  accepted->insert(expect_string_value());
   while (peek() == ',') {
     take();
-    accepted->insert(expect_string());
+    accepted->insert(expect_string_value());
   }
   opt.accepted_values = std::move(accepted);
 }
@@ -445,7 +505,7 @@ void Parser::bounds(argwright_option &opt) {
   if (peek() == '(') {
     take();
     if (peek() == TK_NUMBER) {
-      min = std::move(take().value.text);
+      min = take_text();
       bounds_written_ = min;
       if (peek() == ')') {
         max = min;
@@ -453,7 +513,7 @@ void Parser::bounds(argwright_option &opt) {
         expect('-', {{"'-'", "')'"}, {}});
         bounds_written_ += "-";
         if (peek() == TK_NUMBER) {
-          max = std::move(take().value.text);
+          max = take_text();
           bounds_written_ += max;
         } else if (peek() != ')') {
           syntax_error({{"a number", "')'"}, {}});
@@ -461,7 +521,8 @@ void Parser::bounds(argwright_option &opt) {
       }
     } else {
       expect('-', {{"a number", "'-'"}, {}});
-      max = std::move(expect(TK_NUMBER).value.text);
+      expect(TK_NUMBER);
+      max = std::move(yylval.text);
       bounds_written_ = "-" + max;
     }
     expect(')');
@@ -472,13 +533,9 @@ void Parser::bounds(argwright_option &opt) {
 }
 
 void Parser::finish_option(std::unique_ptr<argwright_option> opt,
-                           const Token &kw, const Token &name,
-                           const Token &letter, std::string description) {
+                           const Token &kw) {
   opt->source_file = argwright_input_filename;
   opt->source_line = kw.line;
-  opt->long_name = name.value.text;
-  if (letter.value.chr != '-') opt->short_name = letter.value.chr;
-  opt->description = std::move(description);
   if (opt->multiple && !bounds_hold(*opt->multiple_min, *opt->multiple_max)) {
     yyerror(*opt, "invalid bounds in multiple(" + bounds_written_ + ")");
     throw ParseStopped();

@@ -21,29 +21,30 @@ class ScannerInput {
 
   // The character i places ahead, or EOF.
   int peek(size_t i) {
-    if (pos_ + i < data_.size())
-      return static_cast<unsigned char>(data_[pos_ + i]);
+    if (i < buffered()) return static_cast<unsigned char>(data_[pos_ + i]);
     return peek_slow(i);
   }
+  // How many characters have been read ahead of the current position.
+  size_t buffered() const { return data_.size() - pos_; }
+  // The read characters from i places ahead (i <= buffered()).
+  const char *at(size_t i) const { return data_.data() + pos_ + i; }
   // Length of the run of characters c starting i places ahead.
-  size_t run_of(int c, size_t i = 0);
+  size_t run_of(int c, size_t i = 0) {
+    return run_while([c](int ch) { return ch == c; }, i);
+  }
   // Characters from i places ahead up to the next line break or the end.
   size_t rest_of_line(size_t i);
-  // The next n characters (all previously peeked).
-  std::string text(size_t n) const { return data_.substr(pos_, n); }
-  // Replaces out with the next n characters (all previously peeked),
-  // reusing its storage.
-  void copy_text(size_t n, std::string &out) const {
-    out.assign(data_, pos_, n);
-  }
   // Length of the run of characters from i places ahead that keep accepts;
-  // EOF ends it.
+  // EOF ends it.  No character after the run's end is read.
   template <typename Keep>
   size_t run_while(Keep keep, size_t i = 0) {
-    size_t n = 0;
-    for (int c = peek(i); c != EOF && keep(c); c = peek(i + ++n)) {
+    size_t n = i;
+    for (;;) {
+      const char *p = at(0);
+      const size_t end = buffered();
+      while (n < end && keep(static_cast<unsigned char>(p[n]))) ++n;
+      if (n < end || peek_slow(n) == EOF) return n - i;
     }
-    return n;
   }
   void consume(size_t n) { pos_ += n; }
 
@@ -71,14 +72,22 @@ struct ScannerState {
   ScannerInput input;
   std::vector<ScanMode> modes;  // empty until an input is set
   bool started = false;
-  std::string match;   // storage behind text
-  char *text = nullptr;  // the last match, NUL-terminated (yytext)
+  // The text of the last token, NUL-terminated (yytext), and its length:
+  // a keyword's or a character's text kept by the scanner, or a copy in
+  // match (numbers, the end of input), whose storage only grows.
+  std::string match;
+  size_t match_length = 0;
+  char *text = nullptr;
   std::string strbuf;  // contents of the string being scanned
+  bool string_has_nul = false;
   int string_line = 0;  // line of the last opening double quote
   // The letters and digits of keyword and letter tokens scanned one right
   // after the other, up to the last token; word_open while nothing else
-  // has come between.
-  std::string glued_word;
+  // has come between.  Once kWordLimit characters are held no more are
+  // added; the token text copied in last is 16 bytes at most.
+  static constexpr size_t kWordLimit = 64;
+  char glued_word[kWordLimit + 16] = {};
+  size_t glued_length = 0;
   bool word_open = false;
   bool last_token_in_word = false;
   YYSTYPE value;

@@ -4,7 +4,9 @@
 // word-boundary test.
 #include "spec/scanner.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -45,17 +47,17 @@ int ScannerInput::peek_slow(size_t i) {
 }
 
 
-size_t ScannerInput::run_of(int c, size_t i) {
-  size_t n = 0;
-  while (peek(i + n) == c) ++n;
-  return n;
-}
-
 size_t ScannerInput::rest_of_line(size_t i) {
-  size_t n = 0;
-  for (int c = peek(i); c != EOF && c != '\n'; c = peek(i + ++n)) {
+  size_t n = i;
+  for (;;) {
+    const size_t end = buffered();
+    if (n < end) {
+      const void *nl = std::memchr(at(n), '\n', end - n);
+      if (nl != nullptr) return static_cast<const char *>(nl) - at(i);
+      n = end;
+    }
+    if (peek_slow(n) == EOF) return n - i;
   }
-  return n;
 }
 
 bool ScannerInput::fill() {
@@ -117,10 +119,12 @@ struct Keyword {
   const char *text;
   int token;
   int argtype;
-  size_t length() const { return std::char_traits<char>::length(text); }
+  constexpr size_t length() const {
+    return std::char_traits<char>::length(text);
+  }
 };
 
-const Keyword kKeywords[] = {
+constexpr Keyword kKeywords[] = {
     {"string", TK_ARGTYPE, ARG_STRING},
     {"int", TK_ARGTYPE, ARG_INT},
     {"short", TK_ARGTYPE, ARG_SHORT},
@@ -166,14 +170,84 @@ const Keyword kKeywords[] = {
     {"args", TK_ARGS, 0},
 };
 
+// The storage of a keyword's or a single character's text: any token text
+// of main mode can be copied as this many bytes.
+constexpr size_t kTokenTextSize = 16;
+
+constexpr bool keywords_fit_token_text() {
+  for (const Keyword &k : kKeywords)
+    if (k.length() >= kTokenTextSize) return false;
+  return true;
+}
+static_assert(keywords_fit_token_text(), "a keyword's text is too long");
+
+// The keywords of each first letter, the longest first, so that the
+// first one found at the current position is the longest match.  Each is
+// also kept as two 8-byte words with masks, compared at once with the next
+// 16 characters when that many have been read.
+class KeywordIndex {
+ public:
+  struct Entry {
+    const Keyword *keyword;
+    size_t length;
+    uint64_t word[2];
+    uint64_t mask[2];
+    char text[kTokenTextSize];  // the keyword, NUL-terminated
+  };
+
+  KeywordIndex() {
+    for (const Keyword &k : kKeywords)
+      by_letter_[letter(k.text[0])].push_back(entry(k));
+    for (auto &list : by_letter_)
+      std::stable_sort(list.begin(), list.end(),
+                       [](const Entry &a, const Entry &b) {
+                         return a.length > b.length;
+                       });
+  }
+  // The keywords starting with the lowercase letter c.
+  std::vector<Entry> &starting_with(int c) { return by_letter_[letter(c)]; }
+
+ private:
+  static size_t letter(int c) { return static_cast<size_t>(c - 'a'); }
+  static Entry entry(const Keyword &k) {
+    static_assert(sizeof(Entry::word) == sizeof(Entry::text),
+                  "the words hold the keyword's text");
+    Entry e{&k, k.length(), {0, 0}, {0, 0}, {}};
+    char mask[sizeof e.mask] = {};
+    std::memcpy(e.text, k.text, e.length);
+    std::memset(mask, 0xff, e.length);
+    std::memcpy(e.word, e.text, sizeof e.word);
+    std::memcpy(e.mask, mask, sizeof e.mask);
+    return e;
+  }
+  std::vector<Entry> by_letter_[26];
+};
+
+// Not const: the token text of a keyword is the entry's own storage.
+KeywordIndex keyword_index;
+
+// Each character as a NUL-terminated text, for single-character tokens.
+class CharTexts {
+ public:
+  CharTexts() {
+    for (size_t c = 0; c < 256; ++c) texts_[c][0] = static_cast<char>(c);
+  }
+  char *of(int c) { return texts_[static_cast<unsigned char>(c)]; }
+
+ private:
+  char texts_[256][kTokenTextSize] = {};
+};
+
+CharTexts char_texts;
+
 // The scanner's part of the model, under short names.
 ScannerState &state = argwright_model.reader.scanner;
 ScannerInput &input = state.input;
 std::vector<ScanMode> &modes = state.modes;
 std::string &match = state.match;
+size_t &match_length = state.match_length;
 std::string &strbuf = state.strbuf;
 int &string_line = state.string_line;
-std::string &glued_word = state.glued_word;
 bool &word_open = state.word_open;
 bool &last_token_in_word = state.last_token_in_word;
 
@@ -187,17 +261,33 @@ void enter(ScanMode m) {
   }
 }
 
-void set_yytext(const char *text) {
-  match.assign(text);
+// Makes the n characters at text, copied, the current match.  The
+// storage only grows, so the match's length is kept beside it.
+void set_match(const char *text, size_t n) {
+  if (match.size() <= n) match.resize(n + 1);
+  std::memcpy(&match[0], text, n);
+  match[n] = '\0';
+  match_length = n;
   yytext = &match[0];
 }
 
-// Makes the next n characters the current match and consumes them.
-void accept(size_t n) {
-  input.copy_text(n, match);
-  yytext = &match[0];
-  input.consume(n);
+void set_yytext(const char *text) { set_match(text, std::strlen(text)); }
+
+// Makes text, of length n and owned by the scanner, the current match.
+void set_match_text(char *text, size_t n) {
+  yytext = text;
+  match_length = n;
 }
+
+// Makes the next character the current match and consumes it.
+void accept_char(int c) {
+  set_match_text(char_texts.of(c), 1);
+  input.consume(1);
+}
+
+void skip(size_t n) { input.consume(n); }
+
+void add_columns(size_t n) { tokenpos += static_cast<int>(n); }
 
 bool is_char_token(int c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
@@ -206,27 +296,28 @@ bool is_char_token(int c) {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-bool starts_with(const char *word) {
-  for (size_t i = 0; word[i] != '\0'; ++i)
+// Whether the input continues with the keyword; reads no further than the
+// first character that differs.
+bool at_keyword(const KeywordIndex::Entry &e) {
+  if (input.buffered() >= sizeof e.word) {
+    uint64_t next[2];
+    std::memcpy(next, input.at(0), sizeof next);
+    return (next[0] & e.mask[0]) == e.word[0] &&
+           (next[1] & e.mask[1]) == e.word[1];
+  }
+  const char *word = e.keyword->text;
+  for (size_t i = 0; i < e.length; ++i)
     if (input.peek(i) != static_cast<unsigned char>(word[i])) return false;
   return true;
 }
 
 // The longest keyword at the current position, whose first character is
 // first, or null.  Every keyword starts with a lowercase letter.
-const Keyword *longest_keyword(int first) {
+KeywordIndex::Entry *longest_keyword(int first) {
   if (first < 'a' || first > 'z') return nullptr;
-  const Keyword *best = nullptr;
-  size_t best_len = 0;
-  for (const Keyword &k : kKeywords) {
-    if (static_cast<unsigned char>(k.text[0]) != first) continue;
-    size_t len = k.length();
-    if (len > best_len && starts_with(k.text)) {
-      best = &k;
-      best_len = len;
-    }
-  }
-  return best;
+  for (KeywordIndex::Entry &e : keyword_index.starting_with(first))
+    if (at_keyword(e)) return &e;
+  return nullptr;
 }
 
 bool is_word_char(int c) {
@@ -234,20 +325,27 @@ bool is_word_char(int c) {
          (c >= '0' && c <= '9') || c == '_';
 }
 
-// Longer words are kept cut: no keyword comes near them.
-constexpr size_t kWordLimit = 64;
-
-// Records the token just matched as part of the current word.
+// Records the token just matched, a keyword or a letter, as part of the
+// current word; longer words are kept cut, no keyword comes near them.
 void glue_to_word(bool continues) {
-  if (!continues) glued_word.clear();
-  if (glued_word.size() < kWordLimit) glued_word += match;
+  static_assert(sizeof state.glued_word >=
+                    ScannerState::kWordLimit + kTokenTextSize,
+                "room for a whole token text after the limit");
+  if (!continues) state.glued_length = 0;
+  size_t &length = state.glued_length;
+  if (length < ScannerState::kWordLimit) {
+    std::memcpy(state.glued_word + length, yytext, kTokenTextSize);
+    length += match_length;
+  }
   word_open = true;
   last_token_in_word = true;
 }
 
-int keyword_token(const Keyword &k) {
-  accept(k.length());
-  updateTokenInfo(-1);
+int keyword_token(KeywordIndex::Entry &e) {
+  const Keyword &k = *e.keyword;
+  set_match_text(e.text, e.length);
+  input.consume(e.length);
+  add_columns(e.length);
   if (k.token == TK_ARGTYPE) yylval.argtype = k.argtype;
   if (k.token == TK_OPTION || k.token == TK_GROUPOPTION ||
       k.token == TK_MODEOPTION)
@@ -255,81 +353,155 @@ int keyword_token(const Keyword &k) {
   return k.token;
 }
 
-// The line break and the whole next line are matched so that the line can
-// be copied into linebuf; only the break itself is consumed.
-void line_break() {
-  input.copy_text(1 + input.rest_of_line(1), match);
-  yytext = &match[0];
-  update_count_line(nullptr);
-  accept(1);
+// A single-character token.
+int char_token(int c) {
+  accept_char(c);
+  add_columns(1);
+  return c;
 }
 
-void comment() { accept(input.rest_of_line(0)); }
+// A new line begins; its text, from i places ahead, is copied into
+// linebuf (up to its size; a NUL byte ends the copy early, as it ends the
+// line when printed).
+void start_line_at(size_t i) {
+  ++argwright_count_line;
+  tokenpos = 0;
+  const size_t n = std::min(input.rest_of_line(i), sizeof linebuf - 1);
+  std::memcpy(linebuf, input.at(i), n);
+  linebuf[n] = '\0';
+}
 
-// Scans one rule of main mode; true when it produced a token.
-bool scan_main(int &token) {
-  const bool continues_word = word_open;
-  word_open = false;
-  int c = input.peek(0);
-  if (c == EOF) {
-    set_yytext("");
-    token = TK_END;
+// New lines begin inside a token; the line shown in error reports is then
+// empty.
+void start_line_in_token(size_t breaks) {
+  argwright_count_line += static_cast<int>(breaks);
+  tokenpos = 0;
+  linebuf[0] = '\0';
+}
+
+// A line break of main or bounds mode: the whole next line is read so that
+// it can be copied into linebuf; only the break itself is consumed.
+void line_break() {
+  start_line_at(1);
+  skip(1);
+}
+
+void comment() { skip(input.rest_of_line(0)); }
+
+// Length of the run of characters from i places ahead that a string keeps
+// as they are, one column each: all but backslash, line break, double
+// quote and NUL.  The read input is NUL-terminated, so strcspn stops at its
+// end too.
+size_t plain_string_run(size_t i) {
+  size_t n = i;
+  for (;;) {
+    const size_t end = input.buffered();
+    if (n < end) n += std::strcspn(input.at(n), "\\\n\"");
+    if (n < end || input.peek(n) == EOF) return n - i;
+  }
+}
+
+// Takes the next n characters, all plain, into the string's contents.
+void take_plain(size_t n) {
+  strbuf.append(input.at(0), n);
+  skip(n);
+  add_columns(n);
+}
+
+// The closing double quote.
+void close_string_quote() {
+  accept_char('"');
+  add_columns(1);
+}
+
+// An opening double quote; true when the whole string was taken as the
+// token.  A string of nothing but plain characters is; any other is
+// collected rule by rule in string mode, from its first other character.
+bool open_string(int &token) {
+  string_line = argwright_count_line;
+  state.string_has_nul = false;
+  strbuf.clear();
+  const size_t n = plain_string_run(1);
+  skip(1);
+  add_columns(1);
+  if (input.peek(n) == '"') {
+    yylval.text.clear();
+    yylval.text.append(input.at(0), n);
+    skip(n);
+    add_columns(n);
+    close_string_quote();
+    token = TK_STRING;
     return true;
   }
-  if (const Keyword *k = longest_keyword(c)) {
-    token = keyword_token(*k);
+  enter(ScanMode::String);
+  take_plain(n);
+  return false;
+}
+
+// A keyword, or a single character at c: a letter, digit, '-' or '?' is a
+// character token, anything else is invalid.
+int keyword_or_char_token(int c, bool continues_word) {
+  if (KeywordIndex::Entry *k = longest_keyword(c)) {
+    int token = keyword_token(*k);
     glue_to_word(continues_word);
+    return token;
+  }
+  accept_char(c);
+  if (!is_char_token(c)) return TK_INVALID;
+  add_columns(1);
+  yylval.chr = static_cast<char>(c);
+  if (is_word_char(c)) glue_to_word(continues_word);
+  return TK_CHAR;
+}
+
+// Scans the rules of main mode up to a token, or up to an opening double
+// quote; true when a token was produced.
+bool scan_main(int &token) {
+  for (;;) {
+    const int c = input.peek(0);
+    const bool continues_word = word_open;
+    word_open = false;
+    switch (c) {
+      case ' ': {
+        // Mostly a single blank between tokens.
+        size_t n = input.peek(1) == ' ' ? 1 + input.run_of(' ', 1) : 1;
+        skip(n);
+        add_columns(n);
+        continue;
+      }
+      case '\t': {
+        size_t n = input.run_of('\t');
+        skip(n);
+        add_columns(n * kTabWidth);
+        continue;
+      }
+      case '#':
+        comment();
+        continue;
+      case '\n':
+        line_break();
+        continue;
+      case '\r':
+        skip(1);
+        continue;
+      case '"':
+        return open_string(token);
+      case EOF:
+        set_yytext("");
+        token = TK_END;
+        return true;
+      case '=':
+      case ',':
+        token = char_token(c);
+        return true;
+      case '(':
+        enter(ScanMode::Bounds);
+        token = char_token(c);
+        return true;
+    }
+    token = keyword_or_char_token(c, continues_word);
     return true;
   }
-  switch (c) {
-    case '=':
-    case ',':
-      accept(1);
-      updateTokenInfo(1);
-      token = c;
-      return true;
-    case '(':
-      accept(1);
-      updateTokenInfo(1);
-      enter(ScanMode::Bounds);
-      token = c;
-      return true;
-    case '"':
-      accept(1);
-      updateTokenInfo(1);
-      enter(ScanMode::String);
-      string_line = argwright_count_line;
-      return false;
-    case ' ':
-      accept(input.run_of(' '));
-      updateTokenInfo(-1);
-      return false;
-    case '\t': {
-      size_t n = input.run_of('\t');
-      accept(n);
-      updateTokenInfo(static_cast<int>(n) * kTabWidth);
-      return false;
-    }
-    case '#':
-      comment();
-      return false;
-    case '\n':
-      line_break();
-      return false;
-    case '\r':
-      accept(1);
-      return false;
-  }
-  accept(1);
-  if (is_char_token(c)) {
-    updateTokenInfo(1);
-    yylval.chr = static_cast<char>(c);
-    token = TK_CHAR;
-    if (is_word_char(c)) glue_to_word(continues_word);
-  } else {
-    token = TK_INVALID;
-  }
-  return true;
 }
 
 // Scans one rule inside the parentheses of a bounds clause.
@@ -341,31 +513,27 @@ bool scan_bounds(int &token) {
     return true;
   }
   if (is_digit(c)) {
-    size_t n = 1;
-    while (is_digit(input.peek(n))) ++n;
-    accept(n);
-    updateTokenInfo(-1);
-    yylval.text = match;
+    const size_t n = input.run_while([](int ch) { return is_digit(ch); });
+    set_match(input.at(0), n);
+    input.consume(n);
+    add_columns(n);
+    yylval.text.assign(yytext, match_length);
     token = TK_NUMBER;
     return true;
   }
   switch (c) {
     case '-':
-      accept(1);
-      updateTokenInfo(1);
-      token = c;
+      token = char_token(c);
       return true;
     case ')':
-      accept(1);
-      updateTokenInfo(1);
+      token = char_token(c);
       modes.pop_back();
-      token = c;
       return true;
     case '#':
       comment();
       return false;
     case '\r':
-      accept(1);
+      skip(1);
       return false;
     case '\n':
       // A bound cannot span lines; the break is counted like any other so
@@ -376,27 +544,17 @@ bool scan_bounds(int &token) {
       token = TK_INVALID;
       return true;
   }
-  accept(1);
+  accept_char(c);
   token = TK_INVALID;
   return true;
 }
 
+// Takes n characters of a string into its contents as the text given,
+// taking the columns given.
 void append_to_string(size_t n, const char *contents, int columns) {
-  accept(n);
+  skip(n);
   strbuf += contents;
-  updateTokenInfo(columns);
-}
-
-// Characters a string keeps as they are, one column each.
-bool is_plain_string_char(int c) {
-  return c != '\\' && c != '\n' && c != '"' && c != '\0';
-}
-
-// A run of plain characters inside a string, taken at once.
-void plain_string_run(size_t n) {
-  accept(n);
-  strbuf += match;
-  updateTokenInfo(static_cast<int>(n));
+  tokenpos += columns;
 }
 
 // A backslash inside a string: one of the escape sequences, or itself.
@@ -407,8 +565,8 @@ void string_backslash() {
   } else if (next == 'n') {
     append_to_string(2, "\n", 1);
   } else if (next == '\n') {
-    accept(2);  // line continuation: neither character is kept
-    update_count_line(yytext);
+    skip(2);  // line continuation: neither character is kept
+    start_line_in_token(1);
   } else if (next == '"') {
     append_to_string(2, "\\\"", 2);
   } else {
@@ -416,76 +574,47 @@ void string_backslash() {
   }
 }
 
-// Scans one rule between double quotes.
-bool scan_string(int &token) {
-  int c = input.peek(0);
-  if (c == EOF) {
-    set_yytext("");
-    token = TK_END;
-    return true;
-  }
-  switch (c) {
+// Scans one rule between double quotes; true when it produced a token.
+bool scan_string_rule(int &token) {
+  if (size_t n = plain_string_run(0)) take_plain(n);
+  switch (input.peek(0)) {
+    case EOF:
+      set_yytext("");
+      token = TK_END;
+      return true;
     case '\\':
       string_backslash();
       return false;
-    case '\n':
-      accept(input.run_of('\n'));
-      strbuf += match;
-      update_count_line(yytext);
+    case '\n': {
+      size_t n = input.run_of('\n');
+      strbuf.append(n, '\n');
+      skip(n);
+      start_line_in_token(n);
       return false;
+    }
     case '"':
-      accept(1);
-      updateTokenInfo(1);
+      yylval.text.assign(strbuf);
+      close_string_quote();
       modes.pop_back();
-      yylval.text = flush_buffer();
       token = TK_STRING;
       return true;
   }
-  if (size_t n = input.run_while(
-          [](int ch) { return is_plain_string_char(ch); })) {
-    plain_string_run(n);
-    return false;
-  }
-  accept(1);  // a NUL character, kept too
+  skip(1);  // a NUL character, kept too
   strbuf += '\0';
-  updateTokenInfo(1);
+  state.string_has_nul = true;
+  add_columns(1);
   return false;
 }
 
-void copy_to_linebuf(const char *text) {
-  std::strncpy(linebuf, text, sizeof linebuf - 1);
-  linebuf[sizeof linebuf - 1] = '\0';
-}
-
-void start_line(const char *text) {
-  ++argwright_count_line;
-  tokenpos = 0;
-  copy_to_linebuf(text);
+// Scans the rules between double quotes up to the string's end or the
+// input's.
+bool scan_string(int &token) {
+  while (!scan_string_rule(token)) {
+  }
+  return true;
 }
 
 }  // namespace
-
-void updateTokenInfo(int n) {
-  tokenpos += n < 0 ? static_cast<int>(match.size()) : n;
-}
-
-void update_count_line(const char *text) {
-  if (text == nullptr) {
-    start_line(yytext + 1);
-    return;
-  }
-  for (const char *nl = std::strchr(text, '\n'); nl != nullptr;
-       nl = std::strchr(nl + 1, '\n'))
-    start_line(nl + 1);
-}
-
-void buffer(const char *s) { strbuf += s; }
-
-std::string flush_buffer() {
-  std::string contents;
-  contents.swap(strbuf);
-  return contents;
-}
 
 void scanner_reset(FILE *in) {
   state = ScannerState(in != nullptr ? in : stdin);
@@ -494,14 +623,17 @@ void scanner_reset(FILE *in) {
 
 std::string scanner_word_at_token() {
   if (!last_token_in_word) return "";
-  std::string word = glued_word;
-  for (size_t i = 0; word.size() < kWordLimit && is_word_char(input.peek(i));
+  std::string word(state.glued_word, state.glued_length);
+  for (size_t i = 0;
+       word.size() < ScannerState::kWordLimit && is_word_char(input.peek(i));
        ++i)
     word += static_cast<char>(input.peek(i));
   return word;
 }
 
 int scanner_string_line() { return string_line; }
+
+bool scanner_string_has_nul() { return state.string_has_nul; }
 
 bool scanner_in_string() {
   return !modes.empty() && mode() == ScanMode::String;

@@ -71,24 +71,13 @@ struct YYLTYPE {
 int yylex();
 extern YYSTYPE &yylval;
 extern YYLTYPE &yylloc;
-// The text matched by the last rule, always NUL-terminated.
+// The text of the last token, always NUL-terminated.
 extern char *&yytext;
 
 // Copy of the current line (filled at each line break) and the columns
 // consumed on it up to the last token.
 extern char (&linebuf)[1024];
 extern int &tokenpos;
-
-// Adds n columns to tokenpos; a negative n adds the length of the match.
-void updateTokenInfo(int n);
-// Line-break bookkeeping: with null, for the main-mode line-break rule (the
-// match is the break plus the next line); with a text, once per newline in
-// it.
-void update_count_line(const char *text);
-
-// The string being collected.
-void buffer(const char *s);
-std::string flush_buffer();
 
 // The word the last token belongs to, for suggestions: when that token is
 // a keyword or a letter or digit of main mode, the letters and digits
@@ -97,6 +86,8 @@ std::string flush_buffer();
 std::string scanner_word_at_token();
 // The line on which the last string opened.
 int scanner_string_line();
+// Whether the last string holds a NUL character.
+bool scanner_string_has_nul();
 // Whether the input ended inside a string.
 bool scanner_in_string();
 

@@ -130,7 +130,14 @@ TEST_F(ScannerTest, MainModeMatching) {
       {"\t on \t\t off", "on off"},
       {"\xff\x80", "INVALID INVALID"},
   };
-  for (const Case &c : cases) EXPECT_EQ(scan_all(c.text), c.tokens) << c.text;
+  // Keywords are compared one way when at least 16 characters have been
+  // read and another way near the end of the input: each case is scanned
+  // at the end and again followed by a comment line.
+  const std::string tail = "\n# " + std::string(20, 'c');
+  for (const Case &c : cases) {
+    EXPECT_EQ(scan_all(c.text), c.tokens) << c.text;
+    EXPECT_EQ(scan_all(c.text + tail), c.tokens) << c.text << " + tail";
+  }
   EXPECT_EQ(scan_all(std::string("on\0off", 6)), "on INVALID off");
 }
 
