@@ -74,41 +74,43 @@ void generate_string(const std::string &text, std::ostream &out,
   Output(out).text().append_indented(text.data(), text.size(), indent, false);
 }
 
+// The loop keeps what it reads in locals: every character stored into the
+// buffer could otherwise alias them and make the compiler read them again.
 void render(const Program &program, const Slot *slots, HookCall call_hook,
             void *object, std::ostream &stream, unsigned indent) {
   Output out(stream);
-  unsigned indents[codegen::max_section_depth + 1];
+  TextBuffer &text = out.text();
+  const bool traced = out.traced();
+  const Op *const ops = program.ops;
+  const unsigned op_count = program.op_count;
+  const char *const literals = program.literals;
+  unsigned outer[codegen::max_section_depth];
   unsigned depth = 0;
-  indents[0] = indent;
-  for (unsigned pc = 0; pc < program.op_count; ++pc) {
-    const Op &op = program.ops[pc];
+  for (unsigned pc = 0; pc < op_count; ++pc) {
+    const Op &op = ops[pc];
+    if (traced) out.origin(program, op);
     switch (op.code) {
       case Op::LITERAL:
-        out.origin(program, op);
-        out.text().append_padded(program.literals + op.a, op.b);
+        text.append_padded(literals + op.a, op.b);
         break;
       case Op::LINE:
-        out.origin(program, op);
-        out.text().append_padded(program.literals + op.a, op.b);
-        out.text().blanks(indents[depth]);
+        text.append_padded(literals + op.a, op.b);
+        text.blanks(indent);
         break;
       case Op::TEXT: {
-        const std::string &text = *slots[op.a].text;
-        out.origin(program, op);
-        out.text().append_indented(text.data(), text.size(),
-                                   indents[depth] + op.b, false);
+        const std::string &value = *slots[op.a].text;
+        text.append_indented(value.data(), value.size(), indent + op.b, false);
         break;
       }
       case Op::HOOK: {
-        const std::string &text = *slots[op.a].text;
-        if (text.empty()) {
+        const std::string &value = *slots[op.a].text;
+        if (value.empty()) {
           out.origin(nullptr, 0);
           out.flush();
-          call_hook(object, op.a, out.stream(), indents[depth] + op.b);
+          call_hook(object, op.a, out.stream(), indent + op.b);
         } else {
-          out.origin(program, op);
-          out.text().append_indented(text.data(), text.size(),
-                                     indents[depth] + op.b, false);
+          text.append_indented(value.data(), value.size(), indent + op.b,
+                               false);
         }
         break;
       }
@@ -121,12 +123,12 @@ void render(const Program &program, const Slot *slots, HookCall call_hook,
         pc = op.b - 1;
         break;
       case Op::INDENT:
-        out.text().blanks(op.a);
-        indents[depth + 1] = indents[depth] + op.a;
-        ++depth;
+        text.blanks(op.a);
+        outer[depth++] = indent;
+        indent += op.a;
         break;
       case Op::OUTDENT:
-        --depth;
+        indent = outer[--depth];
         break;
     }
   }
