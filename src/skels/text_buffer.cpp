@@ -4,11 +4,6 @@ namespace skels {
 
 namespace {
 
-// Big enough that a file is written in few calls, small enough to stay in
-// the cache while it fills.
-constexpr size_t kFileCapacity = 128 * 1024;
-constexpr size_t kForwardingCapacity = 1024;
-
 // The buffers alive, innermost first, for TextBuffer::of.
 TextBuffer *innermost = nullptr;
 
@@ -95,23 +90,13 @@ std::streamsize TextBuffer::xsputn(const char *text, std::streamsize size) {
 
 int TextBuffer::sync() { return drain_all() ? 0 : -1; }
 
-FileTextBuffer::FileTextBuffer(std::FILE *file)
-    : TextBuffer(kFileCapacity), file_(file) {}
-
-FileTextBuffer::~FileTextBuffer() { drain_all(); }
-
-bool FileTextBuffer::drain(const char *text, size_t size) {
-  return std::fwrite(text, 1, size, file_) == size;
+bool write_to(std::FILE *file, const char *text, size_t size) {
+  return std::fwrite(text, 1, size, file) == size;
 }
 
-ForwardingTextBuffer::ForwardingTextBuffer(std::streambuf *target)
-    : TextBuffer(kForwardingCapacity), target_(target) {}
-
-ForwardingTextBuffer::~ForwardingTextBuffer() { drain_all(); }
-
-bool ForwardingTextBuffer::drain(const char *text, size_t size) {
+bool write_to(std::streambuf *target, const char *text, size_t size) {
   auto n = static_cast<std::streamsize>(size);
-  return target_ && target_->sputn(text, n) == n;
+  return target && target->sputn(text, n) == n;
 }
 
 }  // namespace skels

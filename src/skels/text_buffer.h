@@ -135,31 +135,33 @@ class TextBuffer : public std::streambuf {
   TextBuffer *outer_;  // the buffer registered before this one
 };
 
-// A text buffer writing into an open file.  The file is not closed here.
-class FileTextBuffer : public TextBuffer {
+// Where the text buffers below send their text: an open C stream (not
+// closed here) or another stream buffer; false when it took less.
+bool write_to(std::FILE *file, const char *text, size_t size);
+bool write_to(std::streambuf *target, const char *text, size_t size);
+// A file is written in large pieces; a render into another buffer
+// collects only what it writes between hooks.
+constexpr size_t capacity_for(const std::FILE *) { return 128 * 1024; }
+constexpr size_t capacity_for(const std::streambuf *) { return 1024; }
+
+template <typename Target>
+class TextBufferTo final : public TextBuffer {
  public:
-  explicit FileTextBuffer(std::FILE *file);
-  ~FileTextBuffer() override;
+  explicit TextBufferTo(Target *target)
+      : TextBuffer(capacity_for(target)), target_(target) {}
+  ~TextBufferTo() override { drain_all(); }
 
  protected:
-  bool drain(const char *text, size_t size) override;
+  bool drain(const char *text, size_t size) override {
+    return write_to(target_, text, size);
+  }
 
  private:
-  std::FILE *file_;
+  Target *target_;
 };
 
-// A text buffer handing its text on to another stream buffer.
-class ForwardingTextBuffer : public TextBuffer {
- public:
-  explicit ForwardingTextBuffer(std::streambuf *target);
-  ~ForwardingTextBuffer() override;
-
- protected:
-  bool drain(const char *text, size_t size) override;
-
- private:
-  std::streambuf *target_;
-};
+using FileTextBuffer = TextBufferTo<std::FILE>;
+using ForwardingTextBuffer = TextBufferTo<std::streambuf>;
 
 }  // namespace skels
 
