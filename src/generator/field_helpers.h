@@ -69,47 +69,42 @@ inline constexpr CharSet enum_specials("-+");
 
 // The writers below give what c_text and names give, and only skip their
 // copy when the text holds none of the characters those functions change.
-
-// Appends c_literal_body(text).
-inline void append_literal_body(std::string &to, const std::string &text) {
-  if (!literal_specials.found_in(text))
+template <typename Convert>
+void append_converted(std::string &to, const std::string &text,
+                      const CharSet &specials, Convert convert) {
+  if (!specials.found_in(text))
     to += text;
   else
-    to += c_literal_body(text);
+    to += convert(text);
 }
 
+// The text slot holds exactly what the writer appends.
+template <typename Convert>
+void assign_converted(std::string &to, const std::string &text,
+                      const CharSet &specials, Convert convert) {
+  to.clear();
+  append_converted(to, text, specials, convert);
+}
+
+// Appends or assigns c_literal_body(text), c_comment_body(text),
+// canonize_name(name) or canonize_enum(value).
+inline void append_literal_body(std::string &to, const std::string &text) {
+  append_converted(to, text, literal_specials, c_literal_body);
+}
 inline void assign_literal_body(std::string &to, const std::string &text) {
-  to.clear();
-  append_literal_body(to, text);
+  assign_converted(to, text, literal_specials, c_literal_body);
 }
-
-// to = c_comment_body(text).
 inline void assign_comment_body(std::string &to, const std::string &text) {
-  if (!comment_specials.found_in(text))
-    to = text;
-  else
-    to = c_comment_body(text);
+  assign_converted(to, text, comment_specials, c_comment_body);
 }
-
-// Appends canonize_name(name).
 inline void append_canonized(std::string &to, const std::string &name) {
-  if (!name_specials.found_in(name))
-    to += name;
-  else
-    to += canonize_name(name);
+  append_converted(to, name, name_specials, canonize_name);
 }
-
 inline void assign_canonized(std::string &to, const std::string &name) {
-  to.clear();
-  append_canonized(to, name);
+  assign_converted(to, name, name_specials, canonize_name);
 }
-
-// Appends canonize_enum(value).
 inline void append_enum_name(std::string &to, const std::string &value) {
-  if (!enum_specials.found_in(value))
-    to += value;
-  else
-    to += canonize_enum(value);
+  append_converted(to, value, enum_specials, canonize_enum);
 }
 
 // Appends the number in decimal.
