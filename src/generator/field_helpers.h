@@ -133,10 +133,38 @@ inline void assign_values_array_name(std::string &to,
   to.append(var_of(opt)).append("_values");
 }
 
+inline bool is_floating(int type) {
+  return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
+}
+
+// What makes a floating default's text a C constant of the value the
+// parser reads from it (strtod): an integer of C would be octal after a
+// leading zero ("010" is ten) and must fit its type, and a hexadecimal
+// constant with a fraction or too many digits for an integer needs its
+// binary exponent.  Texts that C already reads alike stay as they are.
+inline const char *floating_completion(const std::string &text, size_t start) {
+  if (start == std::string::npos) return "";
+  size_t digits = start;
+  if (text[digits] == '+' || text[digits] == '-') ++digits;
+  const bool hex = text.size() > digits + 1 && text[digits] == '0' &&
+                   (text[digits + 1] == 'x' || text[digits + 1] == 'X');
+  if (hex) {
+    if (text.find_first_of("pP", digits) != std::string::npos) return "";
+    const bool fraction = text.find('.', digits) != std::string::npos;
+    return fraction || text.size() - digits - 2 > 15 ? "p0" : "";
+  }
+  if (text.find_first_of(".eE", digits) != std::string::npos) return "";
+  const size_t length = text.size() - digits;
+  const bool octal = length > 1 && text[digits] == '0';
+  return octal || length > 18 ? ".0" : "";
+}
+
 // A numeric default as a C constant of the option's type ("0" when empty):
 // long double and long long constants carry their suffix, so that they
 // keep their range and precision, and the most negative long long, whose
-// magnitude no signed constant holds, is written as a subtraction.
+// magnitude no signed constant holds, is written as a subtraction; a
+// floating default is completed to a floating constant where C would read
+// its text differently.
 inline void assign_numeric_constant(std::string &to, const std::string &text,
                                     int type) {
   if (text.empty()) {
@@ -155,7 +183,9 @@ inline void assign_numeric_constant(std::string &to, const std::string &text,
     to.append(suffix).append(" - 1)");
     return;
   }
-  to.assign(text).append(suffix);
+  to.assign(text);
+  if (is_floating(type)) to.append(floating_completion(text, start));
+  to.append(suffix);
 }
 
 }  // namespace field_helpers

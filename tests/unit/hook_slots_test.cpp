@@ -87,7 +87,23 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
       {"-9223372036854775808", ARG_LONGLONG, "(-9223372036854775807LL - 1)"},
       {"-9223372036854775808", ARG_LONG, "(-9223372036854775807 - 1)"},
       {" -9223372036854775808", ARG_LONG, "(-9223372036854775807 - 1)"},
-      {"-9223372036854775808", ARG_DOUBLE, "-9223372036854775808"},
+      // Floating defaults as C reads them: decimal after a leading zero,
+      // of any size, and hexadecimal fractions with their exponent.
+      {"-9223372036854775808", ARG_DOUBLE, "-9223372036854775808.0"},
+      {"99999999999999999999999", ARG_FLOAT, "99999999999999999999999.0"},
+      {"-9223372036854775808", ARG_LONGDOUBLE, "-9223372036854775808.0L"},
+      {"010", ARG_DOUBLE, "010.0"},
+      {" -010", ARG_LONGDOUBLE, " -010.0L"},
+      {"0x1.8", ARG_DOUBLE, "0x1.8p0"},
+      {"0x10000000000000000", ARG_DOUBLE, "0x10000000000000000p0"},
+      {"0x10", ARG_DOUBLE, "0x10"},
+      {"0x1p3", ARG_LONGDOUBLE, "0x1p3L"},
+      {"10", ARG_DOUBLE, "10"},
+      {"0", ARG_FLOAT, "0"},
+      {"010e1", ARG_DOUBLE, "010e1"},
+      {"5.", ARG_LONGDOUBLE, "5.L"},
+      {"123456789012345678", ARG_DOUBLE, "123456789012345678"},
+      {"010", ARG_INT, "010"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.text);
