@@ -45,9 +45,6 @@ class Output {
   void flush() {
     if (own_ && !own_->drain_all()) out_.setstate(std::ios::badbit);
   }
-  void origin(const codegen::Program &program, const Op &op) {
-    if (tracer_) origin(program.sources[op.source], op.line);
-  }
   void origin(const char *source, unsigned line) {
     if (!tracer_) return;
     flush();
@@ -88,7 +85,7 @@ void render(const Program &program, const Slot *slots, HookCall call_hook,
   unsigned depth = 0;
   for (unsigned pc = 0; pc < op_count; ++pc) {
     const Op &op = ops[pc];
-    if (traced) out.origin(program, op);
+    if (traced) out.origin(program.sources[op.source], op.line);
     switch (op.code) {
       case Op::LITERAL:
         text.append_padded(literals + op.a, op.b);

@@ -14,7 +14,6 @@
 #include <memory>
 #include <ostream>
 #include <streambuf>
-#include <string>
 
 namespace skels {
 
@@ -40,7 +39,6 @@ class TextBuffer : public std::streambuf {
       append_large(text, size);
     }
   }
-  void append(const std::string &text) { append(text.data(), text.size()); }
   // The same for text that may be read up to block_size bytes past its
   // end: copied in whole blocks, which the compiler writes as a few moves
   // instead of a call.
