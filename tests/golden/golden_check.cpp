@@ -16,6 +16,12 @@
 // "cmake -E sha256sum".  With --update the manifest is rewritten; without
 // it every differing, new or vanished result is printed and the exit
 // status is 1.  Status 2: the run could not be set up.
+//
+// To show what changed, --baseline-tool OLD_ARGWRIGHT (or --baseline-rev
+// REV, which builds the tool of that git revision with
+// tools/build_tool_at.sh) regenerates each run that differs with the old
+// tool and prints a unified diff of every changed output; all of them are
+// also written to changes.diff in the work directory.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +53,7 @@ struct Spec {
 struct Options {
   std::string tool, src, cmake, manifest, work;
   bool update = false;
+  std::string baseline_tool, baseline_rev;
   std::vector<OptionSet> sets;
   std::vector<std::string> spec_paths, case_paths;
 };
@@ -68,6 +75,9 @@ Options parse_options(int argc, char **argv) {
     else if (arg == "--manifest") o.manifest = value();
     else if (arg == "--work") o.work = fs::absolute(value()).string();
     else if (arg == "--update") o.update = true;
+    else if (arg == "--baseline-tool")
+      o.baseline_tool = fs::absolute(value()).string();
+    else if (arg == "--baseline-rev") o.baseline_rev = value();
     else if (arg == "--spec") o.spec_paths.push_back(value());
     else if (arg == "--case") o.case_paths.push_back(value());
     else if (arg == "--set") {
@@ -116,21 +126,43 @@ struct PendingSums {
   std::vector<std::pair<std::string, std::string>> files;  // key, path
 };
 
+// One spec generated under one option set.
+struct Run {
+  const OptionSet *set;
+  const Spec *spec;
+  std::string prefix;  // "set spec " of its result keys
+  fs::path dir;
+};
+
+fs::path run_directory(const Options &o, const std::string &kind, int index) {
+  return fs::path(o.work) / (kind + "-" + std::to_string(index));
+}
+
 class Generation {
  public:
   Generation(const Options &o, Manifest &results, PendingSums &sums)
       : o_(o), results_(results), sums_(sums) {}
 
-  void run(const OptionSet &set, const Spec &spec, int index) {
-    fs::path dir = fs::path(o_.work) / ("run-" + std::to_string(index));
+  Run run(const OptionSet &set, const Spec &spec, int index) {
+    Run run{&set, &spec, set.name + " " + spec.label + " ",
+            run_directory(o_, "run", index)};
+    generate(o_, o_.tool, set, spec, run.dir, results_, sums_, run.prefix);
+    return run;
+  }
+
+  // Runs TOOL on the spec in DIR; records its status and the files and
+  // streams it wrote under PREFIX.
+  static void generate(const Options &o, const std::string &tool,
+                       const OptionSet &set, const Spec &spec,
+                       const fs::path &dir, Manifest &results,
+                       PendingSums &sums, const std::string &prefix) {
     fs::create_directories(dir);
     write_file(dir / spec.file_name, spec.text);
-    std::string prefix = set.name + " " + spec.label + " ";
 
     e2e::ProcessRequest request;
-    request.program = o_.tool;
+    request.program = tool;
     request.argv = {"argwright", "--input", spec.file_name};
-    std::vector<std::string> words = e2e::split_words(set.words, o_.src, o_.src);
+    std::vector<std::string> words = e2e::split_words(set.words, o.src, o.src);
     request.argv.insert(request.argv.end(), words.begin(), words.end());
     request.cwd = dir.string();
     request.extra_env = {"LC_ALL=C"};
@@ -138,9 +170,9 @@ class Generation {
     if (result.timed_out)
       throw std::runtime_error(prefix + "timed out");
 
-    results_[prefix + ":status"] = std::to_string(result.status);
-    record_stream(dir, prefix, "stdout", result.out);
-    record_stream(dir, prefix, "stderr", result.err);
+    results[prefix + ":status"] = std::to_string(result.status);
+    record_stream(dir, prefix, "stdout", result.out, sums);
+    record_stream(dir, prefix, "stderr", result.err, sums);
     std::vector<std::string> outputs;
     for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir))
       if (e.is_regular_file() && e.path() != dir / spec.file_name &&
@@ -148,17 +180,18 @@ class Generation {
         outputs.push_back(fs::relative(e.path(), dir).generic_string());
     std::sort(outputs.begin(), outputs.end());
     for (const std::string &name : outputs)
-      sums_.files.push_back({prefix + name, (dir / name).string()});
+      sums.files.push_back({prefix + name, (dir / name).string()});
   }
 
  private:
-  void record_stream(const fs::path &dir, const std::string &prefix,
-                     const std::string &stream, const std::string &text) {
+  static void record_stream(const fs::path &dir, const std::string &prefix,
+                            const std::string &stream, const std::string &text,
+                            PendingSums &sums) {
     if (text.empty()) return;
     fs::create_directories(dir / ":streams");
     fs::path path = dir / ":streams" / stream;
     write_file(path, text);
-    sums_.files.push_back({prefix + ":" + stream, path.string()});
+    sums.files.push_back({prefix + ":" + stream, path.string()});
   }
 
   const Options &o_;
@@ -222,26 +255,120 @@ void write_manifest(const Options &o, const Manifest &results) {
   if (!out) throw std::runtime_error("cannot write " + o.manifest);
 }
 
-// Prints every result that differs from the manifest; returns their count.
-int compare(const Manifest &expected, const Manifest &actual) {
-  int differences = 0;
+// Prints every result that differs from the manifest; returns their keys.
+std::vector<std::string> compare(const Manifest &expected,
+                                 const Manifest &actual) {
+  std::vector<std::string> differing;
   for (const auto &entry : expected) {
     auto it = actual.find(entry.first);
     if (it == actual.end()) {
       std::cout << "no longer written: " << entry.first << "\n";
-      ++differences;
+      differing.push_back(entry.first);
     } else if (it->second != entry.second) {
       std::cout << "differs: " << entry.first << " (was " << entry.second
                 << ", now " << it->second << ")\n";
-      ++differences;
+      differing.push_back(entry.first);
     }
   }
   for (const auto &entry : actual) {
     if (expected.count(entry.first)) continue;
     std::cout << "new: " << entry.first << " " << entry.second << "\n";
-    ++differences;
+    differing.push_back(entry.first);
   }
-  return differences;
+  return differing;
+}
+
+// Where a result of a run is kept: a written file or a captured stream.
+fs::path result_file(const fs::path &dir, const std::string &what) {
+  if (what == ":stdout" || what == ":stderr")
+    return dir / ":streams" / what.substr(1);
+  return dir / what;
+}
+
+// "diff -u" of two results; a missing side is an empty file.
+std::string unified_diff(const Options &o, const fs::path &old_file,
+                         const fs::path &new_file, const std::string &label) {
+  e2e::ProcessRequest request;
+  request.program = e2e::find_in_path("diff");
+  if (request.program.empty()) return "(no diff program on PATH)\n";
+  request.argv = {"diff", "-u", "--label", "a/" + label, "--label",
+                  "b/" + label,
+                  fs::exists(old_file) ? old_file.string() : "/dev/null",
+                  fs::exists(new_file) ? new_file.string() : "/dev/null"};
+  request.cwd = o.work;
+  request.timeout_seconds = 60;
+  return e2e::run_process(request).out;
+}
+
+// The tool that wrote the manifest's outputs, when one is asked for.
+std::string baseline_tool(const Options &o) {
+  if (!o.baseline_tool.empty()) return o.baseline_tool;
+  if (o.baseline_rev.empty()) return "";
+  std::cout << "building argwright at " << o.baseline_rev
+            << " to show the changes...\n" << std::flush;
+  e2e::ProcessRequest request;
+  request.program = "/bin/sh";
+  request.argv = {"sh", (fs::path(o.src) / "tools" / "build_tool_at.sh").string(),
+                  o.baseline_rev, (fs::path(o.work) / "baseline").string()};
+  request.cwd = o.work;
+  request.timeout_seconds = 1200;
+  e2e::ProcessResult result = e2e::run_process(request);
+  if (result.status != 0) {
+    std::cout << "could not build argwright at " << o.baseline_rev << ":\n"
+              << result.err;
+    return "";
+  }
+  std::string path = result.out;
+  while (!path.empty() && path.back() == '\n') path.pop_back();
+  path = path.substr(path.rfind('\n') + 1);
+  return path;
+}
+
+// Regenerates every run with a differing result by the baseline tool and
+// prints the unified diffs, the first ones in full, all of them into
+// changes.diff.
+void show_changes(const Options &o, const std::vector<Run> &runs,
+                  const std::vector<std::string> &differing) {
+  std::string tool = baseline_tool(o);
+  if (tool.empty()) return;
+  const size_t shown_files = 20, shown_lines = 150;
+  size_t files = 0;
+  std::string all;
+  int index = 0;
+  for (const Run &run : runs) {
+    std::vector<std::string> whats;
+    for (const std::string &key : differing)
+      if (key.compare(0, run.prefix.size(), run.prefix) == 0)
+        whats.push_back(key.substr(run.prefix.size()));
+    if (whats.empty()) continue;
+    fs::path old_dir = run_directory(o, "baseline-run", index++);
+    Manifest old_results;
+    PendingSums unused;
+    Generation::generate(o, tool, *run.set, *run.spec, old_dir, old_results,
+                         unused, run.prefix);
+    for (const std::string &what : whats) {
+      if (what == ":status") continue;
+      std::string diff =
+          unified_diff(o, result_file(old_dir, what), result_file(run.dir, what),
+                       run.set->name + "/" + run.spec->label + "/" + what);
+      all += diff;
+      if (++files > shown_files) continue;
+      std::istringstream lines(diff);
+      std::string line;
+      size_t count = 0;
+      while (std::getline(lines, line) && count++ < shown_lines)
+        std::cout << line << "\n";
+      if (count > shown_lines) std::cout << "... (diff cut here)\n";
+    }
+  }
+  write_file(fs::path(o.work) / "changes.diff", all);
+  if (files > shown_files)
+    std::cout << "... " << files - shown_files << " more changed outputs\n";
+  if (files == 0 || all.empty())
+    std::cout << "the baseline tool writes the same outputs: the manifest is "
+                 "out of date with it\n";
+  std::cout << "every diff is in " << (fs::path(o.work) / "changes.diff").string()
+            << "\n";
 }
 
 int run(const Options &o) {
@@ -252,9 +379,10 @@ int run(const Options &o) {
   Manifest results;
   PendingSums sums;
   Generation generation(o, results, sums);
+  std::vector<Run> runs;
   int index = 0;
   for (const OptionSet &set : o.sets)
-    for (const Spec &spec : specs) generation.run(set, spec, index++);
+    for (const Spec &spec : specs) runs.push_back(generation.run(set, spec, index++));
   compute_sums(o, sums, results);
 
   if (o.update) {
@@ -269,13 +397,14 @@ int run(const Options &o) {
     std::cout << o.manifest << " is missing or empty\n";
     return 1;
   }
-  int differences = compare(expected, results);
-  std::cout << results.size() << " results, " << differences
+  std::vector<std::string> differing = compare(expected, results);
+  std::cout << results.size() << " results, " << differing.size()
             << " differ from " << o.manifest << "\n";
-  if (differences == 0) {
+  if (differing.empty()) {
     fs::remove_all(o.work);
     return 0;
   }
+  show_changes(o, runs, differing);
   std::cout << "the outputs are kept in " << o.work
             << "; if the change is intended, build the target update_golden\n";
   return 1;
