@@ -339,10 +339,10 @@ void Parser::statement() {
 
 void Parser::define_once(int &given, int (*define)(const std::string &),
                          const char *redefined) {
-  take();
+  const int line = take().scan_line;
   std::string text = expect_string();
-  if (given) fail(redefined);
-  given = 1;
+  if (given) fail(redefined, {"first given at line " + std::to_string(given)});
+  given = line;
   if (define(text) != 0) fail("not enough memory");
 }
 
@@ -541,6 +541,9 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
     throw ParseStopped();
   }
 
+  // The group check makes every member optional.
+  const bool required_member =
+      kw.code == TK_GROUPOPTION && opt->required_set && opt->required;
   int code = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
                                     kw.code == TK_MODEOPTION);
   check_result(code, *opt);
@@ -551,6 +554,10 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   check_result(code, *record);
   if (code != 0) throw ParseStopped();
 
+  if (required_member)
+    yywarning(*record,
+              "a group member cannot be required; give the group 'yes' "
+              "instead");
   if (kw.code == TK_OPTION) current_option = record;
 }
 

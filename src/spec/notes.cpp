@@ -134,6 +134,47 @@ std::vector<std::string> redefinition_notes(int code,
           ", by option '" + first->long_name.value_or("") + "'"};
 }
 
+// What a flag cannot have, in the order the flag check looks at it.
+std::vector<std::string> flag_property_notes(const argwright_option &opt) {
+  if (opt.arg_type != ARG_FLAG)
+    return {"'on' and 'off' give the state of a flag; write 'flag on' or "
+            "'flag off', or drop them"};
+  if (opt.group_name)
+    return {"a group member cannot be a flag; without a type it is given or "
+            "not"};
+  std::vector<std::string> notes;
+  if (opt.default_value)
+    notes.push_back("a flag cannot have 'default='; 'flag on' or 'flag off' "
+                    "gives its initial state");
+  if (opt.multiple)
+    notes.push_back("a flag cannot be 'multiple'; an option without a type "
+                    "that is 'multiple' counts how often it is given");
+  if (opt.arg_optional)
+    notes.push_back("a flag takes no argument; drop 'argoptional'");
+  if (opt.type_label)
+    notes.push_back("a flag takes no argument; drop 'typestr='");
+  if (opt.accepted_values)
+    notes.push_back("a flag takes no argument; drop 'values=', or give the "
+                    "option a type instead of 'flag'");
+  if (opt.required_set)
+    notes.push_back(opt.required ? "flags are never required; drop 'required'"
+                                 : "flags are never required; drop 'optional'");
+  return notes;
+}
+
+// A long name that only its leading dashes keep from being usable.
+bool dashes_spoil(const std::string &name) {
+  const size_t first = name.find_first_not_of('-');
+  return first != 0 && first != std::string::npos &&
+         usable_long_name(name.substr(first));
+}
+
+std::vector<std::string> invalid_identifier_notes(const argwright_option &opt) {
+  if (opt.long_name && dashes_spoil(*opt.long_name))
+    return {"write the name without the leading dashes"};
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> result_notes(int code, const argwright_option &opt) {
@@ -145,6 +186,16 @@ std::vector<std::string> result_notes(int code, const argwright_option &opt) {
       return invalid_default_notes(opt);
     case RES_INVALID_NUMERIC:
       return invalid_values_notes(opt);
+    case RES_NOT_FLAG_OPTION:
+      return flag_property_notes(opt);
+    case RES_FLAG_STATUS:
+      return {"write 'flag on' or 'flag off'"};
+    case RES_INVALID_IDENTIFIER:
+      return invalid_identifier_notes(opt);
+    case RES_INVALID_SHORT_OPTION:
+      return {"getopt_long reports every unknown option as '?', so the "
+              "option would be taken for each of them; choose another "
+              "letter"};
     case RES_GROUP_UNDEFINED:
       return {undefined_name_note("group", opt.group_name.value_or(""),
                                   names_of(argwright_groups),

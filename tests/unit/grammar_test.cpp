@@ -256,8 +256,30 @@ TEST_F(GrammarTest, TextStatementsDefinedTwice) {
     ParseRun run = parse_spec(
         kw + " \"first\"\n" + kw + " \"sec\nond\"\n\nflag", "t.awr");
     EXPECT_EQ(run.result, 1) << kw;
-    EXPECT_EQ(run.errors, "t.awr:3: " + kw + " redefined \"\n");
+    EXPECT_EQ(run.errors, "t.awr:3: " + kw + " redefined \"\n" +
+                              "t.awr:3: note: first given at line 1\n");
     EXPECT_EQ(*c.value, "first") << kw;
+  }
+}
+
+// The note names the line of the keyword that gave the text first, also
+// when its string runs over several lines.
+TEST_F(GrammarTest, TextDefinedTwiceNamesTheFirstLine) {
+  struct Case {
+    const char *text;
+    const char *note;
+  } cases[] = {
+      {"\n\nusage \"a\"\nusage \"b\"", "t.awr:4: note: first given at line 3\n"},
+      {"version\n\"a\nb\"\n\nversion \"c\"",
+       "t.awr:5: note: first given at line 1\n"},
+      {"package \"p\" purpose \"x\"\n\n\npackage \"q\"",
+       "t.awr:4: note: first given at line 1\n"},
+  };
+  for (const Case &c : cases) {
+    ParseRun run = parse_spec(c.text, "t.awr");
+    EXPECT_EQ(run.result, 1) << c.text;
+    EXPECT_EQ(run.errors.substr(defined_lines(run.errors).size()), c.note)
+        << c.text;
   }
 }
 
@@ -311,7 +333,9 @@ TEST_F(GrammarTest, OptionCompletesBeforeTheNextStatement) {
   ParseRun run = parse_spec(
       "purpose \"a\"\noption \"x\" - \"d\" flag\npurpose \"b\"", "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:2: you must specify the default flag status\n");
+  EXPECT_EQ(run.errors,
+            "t.awr:2: you must specify the default flag status\n"
+            "t.awr:2: note: write 'flag on' or 'flag off'\n");
   EXPECT_TRUE(argwright_options.empty());
 
   run = parse_spec("option \"x\" - \"d\" @", "t.awr");

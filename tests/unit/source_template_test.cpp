@@ -31,6 +31,9 @@ struct ToolOptions {
   bool string_parser = false;
   bool include_getopt = false;
   std::optional<std::string> unnamed;
+  // A short letter the first option gets after reading: the generator
+  // still handles letters that the spec reader refuses.
+  char first_letter = 0;
 };
 
 const char *const kStrictCompilers[] = {
@@ -140,6 +143,8 @@ class GeneratedParser : public ::testing::Test {
   void generate(const std::string &spec, const ToolOptions &tool = {}) {
     ParseRun parsed = parse_spec(spec);
     ASSERT_EQ(parsed.result, 0) << parsed.errors;
+    if (tool.first_letter != 0)
+      argwright_options.front()->short_name = tool.first_letter;
     const bool no_options = argwright_options.empty();
     add_automatic_options();
     set_default_required_properties();
@@ -327,6 +332,8 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
   unhandled.no_handle_error = true;
   unhandled.include_getopt = true;
   unhandled.unnamed = "FILES";
+  ToolOptions question_mark;
+  question_mark.first_letter = '?';
   const Model models[] = {
       {"basic", kBasicSpec, {}},
       {"rich", kRichSpec, everything},
@@ -336,9 +343,9 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
       // Only full-help under case 0, and the next label is the default
       // branch: the case must not fall through.
       {"question mark option",
-       "option \"query\" ? \"ask\" optional\n"
+       "option \"query\" q \"ask\" optional\n"
        "option \"secret\" s \"s\" flag off hidden\n",
-       {}},
+       question_mark},
       {"details only", "option \"n\" n \"n\" int optional details=\"d\"\n",
        {}},
       {"string only", "option \"s\" s \"s\" string optional\n", {}},
