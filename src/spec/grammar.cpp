@@ -78,6 +78,8 @@ struct Expected {
   std::vector<std::string> keywords;
   // A long list of keywords kept elsewhere, used instead of keywords.
   const std::vector<std::string> *shared_keywords = nullptr;
+  // Whether an option property was possible, a type among them.
+  bool option_property = false;
 
   const std::vector<std::string> &keyword_list() const {
     return shared_keywords != nullptr ? *shared_keywords : keywords;
@@ -118,9 +120,12 @@ Expected continuation_expected(Continuation kind) {
       return {{"'yes'", "'no'"}, {"yes", "no", "required", "optional"}};
     case Continuation::ModeDesc: return {{"'modedesc'"}, {"modedesc"}};
     case Continuation::OptionProperty:
-      return {{"an option property"}, {}, &option_property_keywords()};
+      return {{"an option property"}, {}, &option_property_keywords(), true};
     case Continuation::CommaOrOptionProperty:
-      return {{"','", "an option property"}, {}, &option_property_keywords()};
+      return {{"','", "an option property"},
+              {},
+              &option_property_keywords(),
+              true};
   }
   return {};
 }
@@ -261,9 +266,12 @@ std::vector<std::string> Parser::syntax_notes(const Expected &expected) const {
             std::to_string(scanner_string_line()) + " is not closed"};
   std::vector<std::string> notes = {
       "expected " + join_list(expected.alternatives, "or")};
-  if (auto meant =
-          keyword_suggestion(scanner_word_at_token(), expected.keyword_list()))
+  const std::string word = scanner_word_at_token();
+  if (auto meant = keyword_suggestion(word, expected.keyword_list()))
     notes.push_back(*meant);
+  else if (auto type = expected.option_property ? type_word_note(word)
+                                                : std::nullopt)
+    notes.push_back(*type);
   if (auto quote = missing_quote_note()) notes.push_back(*quote);
   return notes;
 }

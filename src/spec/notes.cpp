@@ -1,5 +1,6 @@
 #include "spec/notes.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -231,11 +232,19 @@ const std::vector<std::string> kStatementKeywords = {
 const std::vector<std::string> kPropertiesWithValue = {
     "default", "values", "typestr", "details", "group", "mode", "dependon"};
 
-const std::vector<std::string> kOtherProperties = {
+const std::vector<std::string> kTypeKeywords = {
     "string", "int",  "short",       "long",     "float",  "double",
-    "longdouble", "longlong", "enum", "flag",    "on",     "off",
+    "longdouble", "longlong", "enum"};
+
+const std::vector<std::string> kOtherProperties = {
+    "flag",    "on",     "off",
     "required", "optional", "yes",   "no",       "argoptional",
     "multiple", "hidden"};
+
+// Type names of other languages that a spec file may try.
+const std::vector<std::string> kForeignTypeWords = {
+    "bool", "boolean", "unsigned", "signed", "str",   "number", "num",
+    "char", "uint",    "real",     "decimal", "switch"};
 
 const std::vector<std::string> kClauseKeywords = {"groupdesc", "modedesc",
                                                   "sectiondesc"};
@@ -270,13 +279,13 @@ bool contains(const std::vector<std::string> &list, const std::string &word) {
 const std::vector<std::string> &spec_keywords() {
   static const std::vector<std::string> all =
       concatenated({&kStatementKeywords, &kPropertiesWithValue,
-                    &kOtherProperties, &kClauseKeywords});
+                    &kTypeKeywords, &kOtherProperties, &kClauseKeywords});
   return all;
 }
 
 const std::vector<std::string> &option_property_keywords() {
   static const std::vector<std::string> properties =
-      concatenated({&kPropertiesWithValue, &kOtherProperties});
+      concatenated({&kPropertiesWithValue, &kTypeKeywords, &kOtherProperties});
   return properties;
 }
 
@@ -289,6 +298,43 @@ std::optional<std::string> keyword_suggestion(
   std::optional<std::string> meant = closest_match(word, candidates);
   if (!meant) return std::nullopt;
   return "did you mean '" + *meant + "'?";
+}
+
+namespace {
+
+bool same_letters(const std::string &a, const std::string &b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The type keyword the word was probably meant to be: the same letters in
+// another case, or the longest type keyword the word starts with (the
+// scanner reads "integer" as "int" and more letters).
+std::optional<std::string> meant_type(const std::string &word) {
+  std::optional<std::string> meant;
+  for (const std::string &type : kTypeKeywords) {
+    if (same_letters(word, type)) return type;
+    if (word.size() > type.size() && word.compare(0, type.size(), type) == 0 &&
+        (!meant || type.size() > meant->size()))
+      meant = type;
+  }
+  return meant;
+}
+
+}  // namespace
+
+std::optional<std::string> type_word_note(const std::string &word) {
+  if (word.empty() || contains(kTypeKeywords, word)) return std::nullopt;
+  const std::string unknown = "unknown type '" + word + "'; ";
+  if (auto meant = meant_type(word))
+    return unknown + "did you mean '" + *meant + "'?";
+  if (!contains(kForeignTypeWords, word)) return std::nullopt;
+  return unknown + "the types are " + quoted_list(kTypeKeywords, "and") +
+         ", and a switch is 'flag on' or 'flag off'";
 }
 
 std::optional<std::string> swallowed_keyword(const std::string &text) {
