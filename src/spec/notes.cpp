@@ -1,5 +1,6 @@
 #include "spec/notes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -332,7 +333,12 @@ std::optional<std::string> type_word_note(const std::string &word) {
   const std::string unknown = "unknown type '" + word + "'; ";
   if (auto meant = meant_type(word))
     return unknown + "did you mean '" + *meant + "'?";
-  if (!contains(kForeignTypeWords, word)) return std::nullopt;
+  auto foreign = [&word](const std::string &other) {
+    return same_letters(word, other);
+  };
+  if (std::none_of(kForeignTypeWords.begin(), kForeignTypeWords.end(),
+                   foreign))
+    return std::nullopt;
   return unknown + "the types are " + quoted_list(kTypeKeywords, "and") +
          ", and a switch is 'flag on' or 'flag off'";
 }

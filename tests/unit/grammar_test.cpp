@@ -539,6 +539,7 @@ TEST_F(GrammarTest, UnknownTypeWordsGetTheTypeMeant) {
       {"FLOAT", 0, "unknown type 'FLOAT'; did you mean 'float'?"},
       {"bool", 0, "unknown type 'bool'; " + types},
       {"boolean", 0, "unknown type 'boolean'; " + types},
+      {"Bool", 0, "unknown type 'Bool'; " + types},
       {"unsigned", 0, "unknown type 'unsigned'; " + types},
       {"str", 0, "unknown type 'str'; " + types},
       {"number", 0, "unknown type 'number'; " + types},
