@@ -30,16 +30,26 @@ struct TakenName {
 };
 
 const char *const kC = "a keyword of C";
-const char *const kCxx = "a keyword of C++, where the generated header is used too";
-const char *const kStdio = "declared by <stdio.h>, which the generated files include";
-const char *const kStdlib = "declared by <stdlib.h>, which the generated source includes";
-const char *const kString = "declared by <string.h>, which the generated source includes";
-const char *const kErrno = "declared by <errno.h>, which the generated source includes";
-const char *const kFloat = "declared by <float.h>, which the generated source includes";
-const char *const kLimits = "declared by <limits.h>, which the generated source includes";
-const char *const kGetopt = "declared by <getopt.h>, which the generated source includes";
+const char *const kCxx =
+    "a keyword of C++, where the generated header is used too";
+const char *const kStdio =
+    "declared by <stdio.h>, which the generated files include";
+const char *const kStdlib =
+    "declared by <stdlib.h>, which the generated source includes";
+const char *const kString =
+    "declared by <string.h>, which the generated source includes";
+const char *const kErrno =
+    "declared by <errno.h>, which the generated source includes";
+const char *const kFloat =
+    "declared by <float.h>, which the generated source includes";
+const char *const kLimits =
+    "declared by <limits.h>, which the generated source includes";
+const char *const kGetopt =
+    "declared by <getopt.h>, which the generated source includes";
 const char *const kOwn = "a name the generated source declares itself";
-const char *const kConfig = "a macro the generated files take from config.h or the compiler's command line";
+const char *const kConfig =
+    "a macro the generated files take from config.h or the "
+    "compiler's command line";
 const char *const kMain = "the entry point of the program";
 
 constexpr Kind K = Kind::Keyword;
