@@ -13,6 +13,7 @@
 
 #include "cmdline.h"
 #include "frontend.h"
+#include "generated_names.h"
 #include "generator/creator.h"
 #include "model.h"
 #include "names.h"
@@ -136,27 +137,22 @@ void show_help(const CmdlineParserCreator &creator) {
     std::cout << compiled_text(line) << "\n";
 }
 
-// The generated code uses the parser name (after canonization) as prefix
-// of its functions and the structure name as it is.
+// The generated files declare names made of the name options: each must
+// give C identifiers that nothing else in those files declares.
 bool check_generated_names() {
-  struct Name {
-    const char *option;
-    const char *value;
-    std::string identifier;
-  } names[] = {
-      {"--func-name", args_info.func_name_arg,
-       canonize_names(args_info.func_name_arg)},
-      {"--arg-struct-name", args_info.arg_struct_name_arg,
-       args_info.arg_struct_name_arg},
-  };
-  bool ok = true;
-  for (const Name &name : names) {
-    if (usable_c_identifier(name.identifier)) continue;
-    std::fprintf(stderr, "argwright: %s: invalid name for a C identifier: '%s'\n",
-                 name.option, name.value);
-    ok = false;
+  const auto &a = args_info;
+  const GeneratedNameOptions names{a.func_name_arg, a.arg_struct_name_arg,
+                                   a.file_name_arg, a.header_extension_arg,
+                                   a.c_extension_arg};
+  const std::vector<NameOptionProblem> problems =
+      name_option_problems(names, argwright_model);
+  for (const NameOptionProblem &problem : problems) {
+    std::fprintf(stderr, "argwright: %s: %s\n", problem.option.c_str(),
+                 problem.message.c_str());
+    for (const std::string &note : problem.notes)
+      std::fprintf(stderr, "argwright: note: %s\n", note.c_str());
   }
-  return ok;
+  return problems.empty();
 }
 
 // Standard output must have been written and closed without error.

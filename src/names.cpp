@@ -51,25 +51,6 @@ void append_canonized_enum(std::string &text, const std::string &value) {
   text.append(value, run, std::string::npos);
 }
 
-bool usable_c_identifier(const std::string &name) {
-  static const std::set<std::string> keywords = {
-      "auto",     "break",    "case",       "char",          "const",
-      "continue", "default",  "do",         "double",        "else",
-      "enum",     "extern",   "float",      "for",           "goto",
-      "if",       "inline",   "int",        "long",          "register",
-      "restrict", "return",   "short",      "signed",        "sizeof",
-      "static",   "struct",   "switch",     "typedef",       "union",
-      "unsigned", "void",     "volatile",   "while",         "_Alignas",
-      "_Alignof", "_Atomic",  "_Bool",      "_Complex",      "_Generic",
-      "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local"};
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-  for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-          (c >= '0' && c <= '9') || c == '_'))
-      return false;
-  return keywords.count(name) == 0;
-}
-
 std::string strip_path(const std::string &path) {
   std::string::size_type pos = path.rfind('/');
   if (pos == std::string::npos) pos = path.rfind('\\');

@@ -16,8 +16,6 @@ std::string canonize_enum(const std::string &value);  // - -> MINUS_, + -> PLUS_
 // Appends canonize_enum(value) to the text.
 void append_canonized_enum(std::string &text, const std::string &value);
 std::string strip_path(const std::string &path);
-// A C identifier that is not a keyword of C.
-bool usable_c_identifier(const std::string &name);
 std::string to_upper(const std::string &text);
 
 bool has_multiple_options(const Model &model);

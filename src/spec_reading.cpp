@@ -37,7 +37,9 @@ bool complete_model(const struct argwright_args_info &options) {
   argwright_no_version_given = options.no_version_given != 0;
   default_to_optional = options.default_optional_given != 0;
   set_default_required_properties();
-  if (!check_dependencies()) return false;
+  warn_unused_defaults();
+  const bool dependencies_ok = check_dependencies();
+  if (!check_required_groups() || !dependencies_ok) return false;
 
   current_section.reset();
   add_automatic_options(options.no_help_given != 0,

@@ -10,6 +10,10 @@
 void yyerror(const char *msg);
 // "<file of the option>:<line of the option>: <msg>".
 void yyerror(const argwright_option &opt, const std::string &msg);
+// "<file>:<line>: <msg>" at a line of the spec file being read.
+void yyerror(int line, const std::string &msg);
+// "<file of the option>:<line of the option>: warning: <text>".
+void yywarning(const argwright_option &opt, const std::string &text);
 // "<file>:<line>: note: <text>" at the line the scanner is on.
 void yynote(const std::string &text);
 // The same at the option's declaration.

@@ -28,6 +28,16 @@ for input in no-such-file . ; do
 done
 cd "$FIXTURES" || exit 2
 
+# Warnings too: the same lines, and the output is still written.
+warned="warnings.awr:4: warning: a group member cannot be required; give the group 'yes' instead
+warnings.awr:5: warning: option 'name' is required, so its default is used only when the required options are not checked
+warnings.awr:5: note: add 'optional', or generate with --default-optional"
+expect_eq "warnings" "0|$warned" \
+  "$(run argwright "$TOOL" -i warnings.awr --output-dir "$work")"
+expect_eq "warnings of argwright-doc" "0|$warned" \
+  "$(doc -i warnings.awr --man -o "$work/warned.1")"
+expect_line "warned page written" 'warned' "$(cat "$work/warned.1")"
+
 run_line='Run argwright-doc --help to see the list of options.'
 while IFS='|' read -r args expected; do
   eval "set -- $args"
