@@ -552,8 +552,8 @@ void warn_unused_defaults() {
   for (const auto &opt : argwright_options) {
     if (!opt->required || !opt->default_value) continue;
     yywarning(*opt, "option '" + opt->long_name.value_or("") +
-                        "' is required, so its default is used only when "
-                        "the required options are not checked");
+                        "' is required, so its default is never used "
+                        "unless the required check is turned off");
     yynote(*opt, "add 'optional', or generate with --default-optional");
   }
 }

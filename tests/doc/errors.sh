@@ -30,7 +30,7 @@ cd "$FIXTURES" || exit 2
 
 # Warnings too: the same lines, and the output is still written.
 warned="warnings.awr:4: warning: a group member cannot be required; give the group 'yes' instead
-warnings.awr:5: warning: option 'name' is required, so its default is used only when the required options are not checked
+warnings.awr:5: warning: option 'name' is required, so its default is never used unless the required check is turned off
 warnings.awr:5: note: add 'optional', or generate with --default-optional"
 expect_eq "warnings" "0|$warned" \
   "$(run argwright "$TOOL" -i warnings.awr --output-dir "$work")"
