@@ -1,9 +1,6 @@
 // argwright-doc's entry point: reads its options and a spec file, and
 // writes a man page, a Markdown page or a completion script for the
 // program the spec file describes.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +13,7 @@
 #include "doc/spec_loading.h"
 #include "doc/writers.h"
 #include "doc_cmdline.h"
+#include "output_file.h"
 #include "registration.h"
 
 namespace {
@@ -75,41 +73,24 @@ std::string document(const DocSettings &settings) {
   }
 }
 
-bool write_all(int fd, const std::string &text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
 bool report_write_error(const std::string &path, int error) {
   std::fprintf(stderr, "argwright-doc: cannot write %s: %s\n", path.c_str(),
                std::strerror(error));
   return false;
 }
 
-// The text goes to a temporary file beside the output, which then takes
-// the output's name: a failed run leaves no half-written file.
+// A failed run leaves no half-written file in place of a regular one (see
+// OutputFile).
 bool write_file(const std::string &path, const std::string &text) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(&temp[0]);
-  if (fd < 0) return report_write_error(path, errno);
-  const mode_t mask = umask(0);
-  umask(mask);
-  int error = 0;
-  if (fchmod(fd, 0666 & ~mask) != 0 || !write_all(fd, text)) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (!error) return true;
-  std::remove(temp.c_str());
-  return report_write_error(path, error);
+  OutputFile output(path);
+  std::FILE *file = output.open();
+  if (!file) return report_write_error(path, errno);
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const int error = errno;
+  if (!output.close()) return report_write_error(path, written ? errno : error);
+  if (!output.put_in_place()) return report_write_error(path, errno);
+  return true;
 }
 
 bool write_output(const std::string &text) {

@@ -23,7 +23,7 @@ bool fail() {
 
 bool load_spec(const char *path, OptText &unnamed) {
   cmdline_parser_init(&tool_args);
-  if (path && !open_spec_input(path)) return false;
+  if (!open_spec_input("argwright-doc", path)) return false;
   if (yyparse() != 0) return fail();
   if (!apply_args_statement(tool_args)) return false;
   if (!complete_model(tool_args)) return fail();

@@ -22,10 +22,13 @@ for spec in *.awr; do
   expect_eq "$spec from standard input" "$(run argwright "$TOOL" <"$spec")" \
     "$(doc --markdown <"$spec")"
 done
-for input in no-such-file . ; do
-  expect_eq "input $input" "1|Error opening input file: $input" \
-    "$(doc -i "$input" --completion=bash)"
-done
+while IFS='|' read -r input reason; do
+  expect_eq "input $input" "1|Error opening input file: $input
+argwright-doc: note: $reason" "$(doc -i "$input" --completion=bash)"
+done <<'END'
+no-such-file|No such file or directory
+.|Is a directory
+END
 cd "$FIXTURES" || exit 2
 
 run_line='Run argwright-doc --help to see the list of options.'
