@@ -33,6 +33,15 @@ bool args_failed() {
 
 }  // namespace
 
+bool apply_tool_options(const std::vector<std::string> &words,
+                        struct argwright_args_info &options) {
+  std::vector<std::string> parsed = {"argwright"};
+  parsed.insert(parsed.end(), words.begin(), words.end());
+  std::vector<char *> argv = argv_of(parsed);
+  return cmdline_parser2(static_cast<int>(parsed.size()), argv.data(),
+                         &options, 0, 0, 0) == 0;
+}
+
 bool apply_args_statement(struct argwright_args_info &options) {
   if (!current_args) return true;
   const int line = argwright_model.current_args_line;

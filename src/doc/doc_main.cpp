@@ -1,6 +1,8 @@
 // argwright-doc's entry point: reads its options and a spec file, and
 // writes a man page, a Markdown page or a completion script for the
 // program the spec file describes.
+#include <getopt.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -9,12 +11,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "doc/spec_loading.h"
 #include "doc/writers.h"
 #include "doc_cmdline.h"
 #include "output_file.h"
 #include "registration.h"
+#include "tool_words.h"
 
 namespace {
 
@@ -101,15 +105,81 @@ bool write_output(const std::string &text) {
   return report_write_error("standard output", errno ? errno : EIO);
 }
 
-int run(int argc, char **argv) {
-  if (doc_cmdline_parser(argc, argv, &doc_args) != 0) {
+// argwright's options that change what is documented, as words for
+// argwright's parser.
+std::vector<std::string> documented_tool_options() {
+  const struct {
+    unsigned int given;
+    const char *option;
+    const char *value;  // null: the option takes none
+  } options[] = {
+      {doc_args.unamed_opts_given, "--unamed-opts", doc_args.unamed_opts_arg},
+      {doc_args.default_optional_given, "--default-optional", nullptr},
+      {doc_args.show_required_given, "--show-required",
+       doc_args.show_required_arg},
+      {doc_args.long_help_given, "--long-help", nullptr},
+      {doc_args.set_package_given, "--set-package", doc_args.set_package_arg},
+      {doc_args.set_version_given, "--set-version", doc_args.set_version_arg},
+  };
+  std::vector<std::string> words;
+  for (const auto &option : options) {
+    if (!option.given) continue;
+    words.push_back(option.option);
+    if (option.value) words.back() += std::string("=") + option.value;
+  }
+  return words;
+}
+
+// The parser stops at --help or --version and leaves them to be answered
+// here, where a failed write to standard output can be reported.  Returns
+// true when one of them was answered, with the run's status in status.
+bool answer_own_request(int &status) {
+  if (doc_args.help_given)
+    doc_cmdline_parser_print_help();
+  else if (doc_args.version_given)
+    doc_cmdline_parser_print_version();
+  else
+    return false;
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (std::fclose(stdout) == 0 && written) {
+    status = 0;
+  } else {
+    std::fprintf(stderr, "argwright-doc: write error\n");
+    status = 1;
+  }
+  return true;
+}
+
+int run(int argc, char **given_argv) {
+  std::vector<std::string> words = with_unamed_opts_spelling(
+      std::vector<std::string>(given_argv, given_argv + argc),
+      options_in_help(doc_args_info_help));
+  std::vector<char *> argv = argv_of(words);
+  if (doc_cmdline_parser(argc, argv.data(), &doc_args) != 0) {
     std::fprintf(stderr,
                  "Run argwright-doc --help to see the list of options.\n");
     return 1;
   }
+  int status = 0;
+  if (answer_own_request(status)) {
+    doc_cmdline_parser_free(&doc_args);
+    return status;
+  }
+  // A spec file named without --input would be ignored while standard
+  // input is read.
+  if (optind < argc) {
+    std::fprintf(stderr,
+                 "%s: unexpected argument '%s': the spec file is read with "
+                 "--input or from standard input\n",
+                 argv[0], argv[optind]);
+    std::fprintf(stderr,
+                 "Run argwright-doc --help to see the list of options.\n");
+    doc_cmdline_parser_free(&doc_args);
+    return 1;
+  }
   DocSettings settings;
   if (!load_spec(doc_args.input_given ? doc_args.input_arg : nullptr,
-                 settings.unnamed))
+                 documented_tool_options(), settings.unnamed))
     return 1;
   const std::optional<std::string> program = program_name();
   const std::optional<std::string> date = man_date();

@@ -93,7 +93,7 @@ expect_eq "full device" \
 expect_eq "no temporary files left" "kept.1 tiny.md" "$(cd "$work/out" && echo *)"
 
 # Its own help and version come from its own parser.
-expect_line "help" "  -i, --input=FILE         the spec file (default standard input)" \
+expect_line "help" "  -i, --input=FILE            the spec file (default standard input)" \
   "$("$DOC" --help)"
 [[ $("$DOC" --version) == *argwright-doc\ [0-9]* ]] || fail "version line"
 finish
