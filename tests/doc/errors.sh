@@ -42,6 +42,8 @@ done <<'END'
 -i tiny.awr --man --markdown|argwright-doc: 2 options of group output format were given. One is required.
 -i tiny.awr --completion=csh|argwright-doc: invalid argument, "csh", for option `--completion'
 -i tiny.awr --man --bogus|argwright-doc: unrecognized option '--bogus'
+--man tiny.awr|argwright-doc: unexpected argument 'tiny.awr': the spec file is read with --input or from standard input
+-i tiny.awr --man -- --markdown|argwright-doc: unexpected argument '--markdown': the spec file is read with --input or from standard input
 END
 expect_eq "no package" \
   "1|argwright-doc: the spec file names no package; give --program-name" \
@@ -96,4 +98,10 @@ expect_eq "no temporary files left" "kept.1 tiny.md" "$(cd "$work/out" && echo *
 expect_line "help" "  -i, --input=FILE            the spec file (default standard input)" \
   "$("$DOC" --help)"
 [[ $("$DOC" --version) == *argwright-doc\ [0-9]* ]] || fail "version line"
+for request in --help --version -h -V; do
+  expect_eq "$request > /dev/full" "1|argwright-doc: write error" \
+    "$( (exec -a argwright-doc "$DOC" "$request" 2>"$work/stderr" >/dev/full)
+      printf '%s|%s' $? "$(cat "$work/stderr")")"
+  expect_eq "$request: status" 0 "$("$DOC" "$request" >/dev/null; echo $?)"
+done
 finish
