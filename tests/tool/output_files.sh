@@ -22,7 +22,7 @@ fail() {
 if [ "$(id -u)" -eq 0 ] && [ -z "${OUTPUT_FILES_UNPRIVILEGED:-}" ]; then
   if command -v setpriv >/dev/null &&
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      test -x "$tool" -a -x "$doc" 2>/dev/null; then
+      test -x "$tool" -a -x "$doc" -a -r "$0" 2>/dev/null; then
     exec setpriv --reuid=nobody --regid=nogroup --clear-groups \
       env OUTPUT_FILES_UNPRIVILEGED=1 sh "$0" "$@"
   fi
