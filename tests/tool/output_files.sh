@@ -3,7 +3,8 @@
 #   output_files.sh ARGWRIGHT ARGWRIGHT-DOC
 # - a device (reached through a link to /dev/null or /dev/full) or a FIFO
 #   is written through, never replaced by a regular file;
-# - through a link, the file it points to is replaced and the link stays;
+# - through a link, the file it points to is replaced (or made) and the
+#   link stays;
 # - a replaced file keeps its permission bits, a new file gets the umask's;
 # - a read-only directory leaves its file as it was, with the reason;
 # and no temporary file is left behind.  Run as root, the checks run as
@@ -109,6 +110,14 @@ check_tool() {
   [ "$(listing "$dir/elsewhere")" = "real.$ext" ] ||
     fail "$name, link: left in the link's target directory: $(listing "$dir/elsewhere")"
 
+  # A link to nothing yet: the file is made where it points.
+  ln -s made.$ext "$dir/dangling.$ext"
+  (umask 022 && "$write" "$dir" dangling) 2>err ||
+    fail "$name, dangling link: status $?: $(cat err)"
+  [ "$(readlink "$dir/dangling.$ext")" = made.$ext ] ||
+    fail "$name, dangling link: the link was replaced"
+  expect_file "$name, dangling link" "$dir/made.$ext" 644
+
   # An existing file of mode 0755 keeps it; a new file gets the umask's.
   echo earlier >"$dir/exec.$ext"
   chmod 755 "$dir/exec.$ext"
@@ -119,8 +128,8 @@ check_tool() {
     fail "$name, new file: status $?: $(cat err)"
   expect_file "$name, new file" "$dir/new.$ext" 640
 
-  expected="elsewhere exec.$ext fifo.$ext full.$ext link.$ext new.$ext null.$ext"
-  expected="$expected $(beside exec) $(beside fifo) $(beside link) $(beside new) $(beside null)"
+  expected="dangling.$ext elsewhere exec.$ext fifo.$ext full.$ext link.$ext made.$ext new.$ext null.$ext"
+  expected="$expected $(beside dangling) $(beside exec) $(beside fifo) $(beside link) $(beside new) $(beside null)"
   expected=$(echo $expected | tr ' ' '\n' | LC_ALL=C sort | tr '\n' ' ')
   actual=$(cd "$dir" && LC_ALL=C ls -A | tr '\n' ' ')
   [ "$actual" = "$expected" ] || fail "$name: files [$actual], expected [$expected]"
