@@ -21,6 +21,7 @@
 #include "spec/grammar.h"
 #include "spec_input.h"
 #include "spec_reading.h"
+#include "tool_words.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ void note_help_and_version_switches() {
 }
 
 bool open_input() {
-  return !args_info.input_given || open_spec_input(args_info.input_arg);
+  return open_spec_input("argwright",
+                         args_info.input_given ? args_info.input_arg : nullptr);
 }
 
 std::unique_ptr<CmdlineParserCreator> make_creator(
@@ -194,7 +196,14 @@ int fail_with_help_hint() {
   return 1;
 }
 
-int run(int argc, char **argv) {
+int run(int argc, char **given_argv) {
+  // The parser reads the words with the option's own spelling of
+  // --unnamed-opts; the generated files record the command line as given.
+  std::vector<std::string> words = with_unamed_opts_spelling(
+      std::vector<std::string>(given_argv, given_argv + argc),
+      options_in_help(argwright_args_info_detailed_help));
+  std::vector<char *> parsed_argv = argv_of(words);
+  char **argv = parsed_argv.data();
   if (cmdline_parser(argc, argv, &args_info) != 0) {
     note_failed_tool_option(argv[0], std::vector<std::string>(argv, argv + argc));
     return fail_with_help_hint();
@@ -211,7 +220,7 @@ int run(int argc, char **argv) {
   if (!apply_args_statement(args_info)) return 1;
   if (!complete_model(args_info)) return release_and_fail();
 
-  const std::string command_line = command_line_text(argc, argv, current_args);
+  const std::string command_line = command_line_text(argc, given_argv, current_args);
   std::unique_ptr<CmdlineParserCreator> creator =
       make_creator(no_options, command_line);
   if (!check_print_mode_texts()) return release_and_fail();

@@ -8,6 +8,8 @@
 
 // "<file>:<line>: <msg> <token>", then the current line and a caret.
 void yyerror(const char *msg);
+// "<file>:<line>: <msg>" at a line read earlier.
+void yyerror_at(int line, const std::string &msg);
 // "<file of the option>:<line of the option>: <msg>".
 void yyerror(const argwright_option &opt, const std::string &msg);
 // "<file>:<line>: <msg>" at a line of the spec file being read.

@@ -326,6 +326,7 @@ void Parser::statement() {
                          "versiontext redefined");
     case TK_ARGS:
       take();
+      argwright_model.current_args_line = argwright_count_line;
       return argwright_set_args(expect_string());
     case TK_SECTION:
       return section();
