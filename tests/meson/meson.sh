@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds the Meson consumer project (tests/meson/consumer) from scratch in a
+# temporary directory, with Meson and Ninja, taking argwright in one of
+# two ways, and checks what a rebuild does.
+#   meson.sh subproject --source DIR --version VERSION
+#   meson.sh installed --prefix DIR
+# subproject: argwright's source tree in subprojects/argwright, which
+#   provides the tools to find_program(); argwright installs nothing there
+#   unless -Dargwright:install=enabled is given.
+# installed: argwright found on the PATH (an installed prefix).
+# Exits 77 (skipped) when meson is not installed.
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../install/lib.sh"
+
+mode=$1
+shift
+source_dir="" prefix="" version=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --source) source_dir=$2 ;;
+    --prefix) prefix=$2 ;;
+    --version) version=${2//./\\.} ;;
+    *) fail "unknown argument $1" ;;
+  esac
+  shift 2
+done
+if ! command -v meson >/dev/null; then
+  echo "meson is not installed: the Meson build is not tested"
+  exit 77
+fi
+
+make_scratch
+project=$T/greet-src
+build=$T/build
+cp -R "$here/consumer" "$project"
+cp "$here/../install/consumer/greet.awr" "$here/../install/consumer/main.c" "$project"
+
+# The Meson build of argwright itself: its tracked sources, no build trees.
+copy_argwright() {
+  mkdir -p "$project/subprojects/argwright"
+  tar -C "$source_dir" --exclude='./build' --exclude='./build-*' \
+      --exclude='./.git' -cf - . | tar -C "$project/subprojects/argwright" -xf -
+}
+
+setup() {
+  meson setup "$build" "$project" "$@" >"$T/setup.log" 2>&1 ||
+    { cat "$T/setup.log"; fail "meson setup failed"; }
+}
+
+# ninja_build LOG: builds, the output in LOG.
+ninja_build() {
+  ninja -C "$build" >"$1" 2>&1 || { cat "$1"; fail "building $build failed"; }
+}
+
+regenerates() { grep -q "Generating greet_cmdline" "$1"; }
+
+# The parser is written again after a touched spec file and after the tool
+# changed (TOOL_CHANGE is a command), and nothing is done when nothing
+# changed.
+check_rebuilds() {
+  local tool_change=$1 plan
+  plan=$(ninja -C "$build" -n)
+  grep -q "no work to do" <<<"$plan" ||
+    fail "a build right after the first wants to do work:"$'\n'"$plan"
+  touch "$project/greet.awr"
+  ninja_build "$T/touched.log"
+  regenerates "$T/touched.log" || fail "touching greet.awr did not generate the parser again"
+  sed -i 's/Greets people\./Greets everybody./' "$project/greet.awr"
+  ninja_build "$T/changed.log"
+  expect_match 0 '^Greets everybody\.$' "$build/greet" --help
+  expect_match 0 'Greets everybody\.' env MANWIDTH=80 man -l "$build/greet.1"
+  eval "$tool_change"
+  ninja_build "$T/tool.log"
+  regenerates "$T/tool.log" || fail "a changed argwright did not generate the parser again"
+  plan=$(ninja -C "$build" -n)
+  grep -q "no work to do" <<<"$plan" || fail "the last build left work:"$'\n'"$plan"
+}
+
+# install_into DIR: installs the consumer into DIR (a DESTDIR).
+install_into() {
+  meson install -C "$build" --destdir "$1" >"$T/install.log" 2>&1 ||
+    { cat "$T/install.log"; fail "meson install failed"; }
+}
+
+# The consumer's own files are installed, and the man page renders.
+check_greet_installed() {
+  local root=$1/usr/local
+  [ -x "$root/bin/greet" ] || fail "greet was not installed"
+  expect_match 0 'greet - Greets everybody\.' env MANWIDTH=80 man -l "$root/share/man/man1/greet.1"
+  expect_match 0 ' greet$' bash -c 'source "$1" && complete -p greet' bash \
+               "$root/share/bash-completion/completions/greet.bash"
+}
+
+argwright_files=(bin/argwright bin/argwright-doc share/man/man1/argwright.1
+                 share/man/man1/argwright-doc.1
+                 share/bash-completion/completions/argwright
+                 share/zsh/site-functions/_argwright-doc
+                 share/fish/vendor_completions.d/argwright.fish
+                 share/aclocal/argwright.m4)
+
+run_subproject() {
+  local file
+  copy_argwright
+  setup -Dargwright_subproject=true -Dargwright:werror=true
+  grep -q "Program argwright found: YES (overridden)" "$T/setup.log" ||
+    { cat "$T/setup.log"; fail "find_program did not find the subproject's argwright"; }
+  ninja_build "$T/first.log"
+  check_greet "$build/greet"
+  # The Meson build's version is the CMake project's.
+  expect_match 0 "^Vantor argwright $version\$" "$build/subprojects/argwright/argwright" --version
+  check_rebuilds 'touch "$project/subprojects/argwright/src/main.cpp"'
+
+  # A subproject installs only the consumer's files, unless told otherwise.
+  install_into "$T/plain"
+  check_greet_installed "$T/plain"
+  [ ! -e "$T/plain/usr/local/bin/argwright" ] || fail "the subproject installed argwright"
+  meson configure "$build" -Dargwright:install=enabled >"$T/configure.log" 2>&1 ||
+    { cat "$T/configure.log"; fail "meson configure failed"; }
+  install_into "$T/all"
+  for file in "${argwright_files[@]}"; do
+    [ -f "$T/all/usr/local/$file" ] || fail "$file was not installed with install=enabled"
+  done
+  expect_match 0 '^Vantor argwright [0-9]+\.[0-9]+' "$T/all/usr/local/bin/argwright" --version
+}
+
+run_installed() {
+  [ -n "$prefix" ] || fail "--prefix is needed"
+  cp -R "$prefix" "$T/prefix"
+  PATH=$T/prefix/bin:$PATH setup
+  grep -q "Program argwright found: YES ($T/prefix/bin/argwright)" "$T/setup.log" ||
+    { cat "$T/setup.log"; fail "find_program did not find argwright on the PATH"; }
+  ninja_build "$T/first.log"
+  check_greet "$build/greet"
+  check_rebuilds 'touch "$T/prefix/bin/argwright"'
+  install_into "$T/inst"
+  check_greet_installed "$T/inst"
+}
+
+case $mode in
+  subproject | installed) "run_$mode" ;;
+  *) fail "unknown mode $mode" ;;
+esac
+echo "meson $mode: passed"
