@@ -3,23 +3,28 @@
 # temporary directory, with Meson and Ninja, taking argwright in one of
 # two ways, and checks what a rebuild does.
 #   meson.sh subproject --source DIR --version VERSION
+#   meson.sh wrap --source DIR --version VERSION
 #   meson.sh installed --prefix DIR
-# subproject: argwright's source tree in subprojects/argwright, which
-#   provides the tools to find_program(); argwright installs nothing there
-#   unless -Dargwright:install=enabled is given.
+# subproject: argwright's source tree in subprojects/argwright; after
+#   subproject('argwright') find_program() gets its tools; argwright
+#   installs nothing there unless -Dargwright:install=enabled is given.
+# wrap: a wrap file for argwright's source archive (package_source), in
+#   the package cache, whose [provide] section gives find_program() the
+#   tools without a subproject() call.
 # installed: argwright found on the PATH (an installed prefix).
-# Exits 77 (skipped) when meson is not installed.
+# Exits 77 (skipped) when meson is not installed, and in wrap mode outside
+# a git checkout.
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../install/lib.sh"
 
 mode=$1
 shift
-source_dir="" prefix="" version=""
+source_dir="" prefix="" version="" version_text=""
 while [ $# -gt 0 ]; do
   case $1 in
     --source) source_dir=$2 ;;
     --prefix) prefix=$2 ;;
-    --version) version=${2//./\\.} ;;
+    --version) version_text=$2 version=${2//./\\.} ;;
     *) fail "unknown argument $1" ;;
   esac
   shift 2
@@ -123,6 +128,47 @@ run_subproject() {
   expect_match 0 '^Vantor argwright [0-9]+\.[0-9]+' "$T/all/usr/local/bin/argwright" --version
 }
 
+# PATH without the directories that hold an argwright.
+path_without_argwright() {
+  local dir dirs result=
+  IFS=: read -ra dirs <<<"$PATH"
+  for dir in "${dirs[@]}"; do
+    [ -x "$dir/argwright" ] || result=${result:+$result:}$dir
+  done
+  echo "$result"
+}
+
+run_wrap() {
+  local name=argwright-$version_text archive
+  if ! git -C "$source_dir" rev-parse HEAD >/dev/null 2>&1; then
+    echo "$source_dir is no git checkout: no source archive for a wrap file"
+    exit 77
+  fi
+  cmake -S "$source_dir" -B "$T/package" -G Ninja -DARGWRIGHT_TESTS=OFF \
+        -DARGWRIGHT_EXAMPLES=OFF >"$T/package.log" 2>&1 &&
+    cmake --build "$T/package" --target package_source >>"$T/package.log" 2>&1 ||
+    { cat "$T/package.log"; fail "package_source failed"; }
+  archive=$T/package/$name.tar.gz
+  mkdir -p "$project/subprojects/packagecache"
+  cp "$archive" "$project/subprojects/packagecache/"
+  cat >"$project/subprojects/argwright.wrap" <<EOF_WRAP
+[wrap-file]
+directory = $name
+source_url = https://downloads.invalid/$name.tar.gz
+source_filename = $name.tar.gz
+source_hash = $(sha256sum "$archive" | cut -d' ' -f1)
+
+[provide]
+program_names = argwright, argwright-doc
+EOF_WRAP
+  PATH=$(path_without_argwright) setup -Dargwright:werror=true
+  grep -q "Program argwright found: YES (overridden)" "$T/setup.log" ||
+    { cat "$T/setup.log"; fail "find_program did not get argwright from the wrap"; }
+  ninja_build "$T/first.log"
+  check_greet "$build/greet"
+  expect_match 0 "^Vantor argwright $version\$" "$build/subprojects/$name/argwright" --version
+}
+
 run_installed() {
   [ -n "$prefix" ] || fail "--prefix is needed"
   cp -R "$prefix" "$T/prefix"
@@ -137,7 +183,7 @@ run_installed() {
 }
 
 case $mode in
-  subproject | installed) "run_$mode" ;;
+  subproject | wrap | installed) "run_$mode" ;;
   *) fail "unknown mode $mode" ;;
 esac
 echo "meson $mode: passed"
