@@ -2,12 +2,14 @@
 # Builds the Meson consumer project (tests/meson/consumer) from scratch in a
 # temporary directory, with Meson and Ninja, taking argwright in one of
 # two ways, and checks what a rebuild does.
-#   meson.sh subproject --source DIR --version VERSION
+#   meson.sh subproject --source DIR --version VERSION --cmake-build DIR
 #   meson.sh wrap --source DIR --version VERSION
 #   meson.sh installed --prefix DIR
 # subproject: argwright's source tree in subprojects/argwright; after
 #   subproject('argwright') find_program() gets its tools; argwright
 #   installs nothing there unless -Dargwright:install=enabled is given.
+#   The Meson build lists every source and template, and writes the same
+#   embedded templates and fragment classes as the CMake build (DIR).
 # wrap: a wrap file for argwright's source archive (package_source), in
 #   the package cache, whose [provide] section gives find_program() the
 #   tools without a subproject() call.
@@ -19,11 +21,12 @@ source "$here/../install/lib.sh"
 
 mode=$1
 shift
-source_dir="" prefix="" version="" version_text=""
+source_dir="" prefix="" version="" version_text="" cmake_build=""
 while [ $# -gt 0 ]; do
   case $1 in
     --source) source_dir=$2 ;;
     --prefix) prefix=$2 ;;
+    --cmake-build) cmake_build=$2 ;;
     --version) version_text=$2 version=${2//./\\.} ;;
     *) fail "unknown argument $1" ;;
   esac
@@ -96,6 +99,35 @@ check_greet_installed() {
                "$root/share/bash-completion/completions/greet.bash"
 }
 
+# Meson has no globs: each source and template of the tree must be named
+# in meson.build (src/...) or src/skels/meson.build (relative to src/skels).
+check_meson_lists() {
+  local file missing=
+  while read -r file; do
+    grep -qF "'$file'" "$source_dir/meson.build" ||
+      grep -qF "'${file#src/skels/}'" "$source_dir/src/skels/meson.build" ||
+      missing+=" $file"
+  done < <(cd "$source_dir" && find src -name '*.cpp' -o -name '*.c' -o -name '*.tmpl' | sort)
+  [ -z "$missing" ] || fail "not in the Meson build:$missing"
+}
+
+# The files the Meson build generates from the templates are the CMake
+# build's.
+check_generated_like_cmake() {
+  local meson_skels=$build/subprojects/argwright/src/skels file
+  for file in embedded_skels.h embedded_skels.cpp; do
+    cmp "$cmake_build/skels/$file" "$meson_skels/$file" ||
+      fail "the Meson build's $file differs from the CMake build's"
+  done
+  diff <(cd "$cmake_build/skel_classes/skels" && ls) \
+       <(cd "$meson_skels" && ls | grep '_gen_') ||
+    fail "the Meson build writes other fragment classes than the CMake build"
+  for file in "$cmake_build"/skel_classes/skels/*; do
+    cmp "$file" "$meson_skels/${file##*/}" ||
+      fail "the Meson build's ${file##*/} differs from the CMake build's"
+  done
+}
+
 argwright_files=(bin/argwright bin/argwright-doc share/man/man1/argwright.1
                  share/man/man1/argwright-doc.1
                  share/bash-completion/completions/argwright
@@ -105,11 +137,13 @@ argwright_files=(bin/argwright bin/argwright-doc share/man/man1/argwright.1
 
 run_subproject() {
   local file
+  check_meson_lists
   copy_argwright
   setup -Dargwright_subproject=true -Dargwright:werror=true
   grep -q "Program argwright found: YES (overridden)" "$T/setup.log" ||
     { cat "$T/setup.log"; fail "find_program did not find the subproject's argwright"; }
   ninja_build "$T/first.log"
+  check_generated_like_cmake
   check_greet "$build/greet"
   # The Meson build's version is the CMake project's.
   expect_match 0 "^Vantor argwright $version\$" "$build/subprojects/argwright/argwright" --version
