@@ -55,8 +55,13 @@ check_greet ./greet
 PATH=$tool_path run "$T/distcheck.log" make distcheck
 tarball=$project/greet-3.1.4.tar.gz
 [ -f "$tarball" ] || fail "make distcheck left no $tarball"
-tar -tzf "$tarball" | grep -qx "greet-3.1.4/greet_cmdline.h" ||
-  fail "the tarball does not ship greet_cmdline.h"
+# The tarball ships the parser and the macro (autoreconf works without
+# argwright installed).
+listing=$(tar -tzf "$tarball")
+for file in greet_cmdline.h greet_cmdline.c greet.awr m4/argwright.m4; do
+  grep -qx "greet-3.1.4/$file" <<<"$listing" ||
+    fail "the tarball does not ship $file"
+done
 
 # The version check: MINIMUM ACCEPTED, with the installed argwright.
 IFS=. read -r major minor patch <<<"$version"
