@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Meson consumer project (tests/meson/consumer) from scratch in a
 # temporary directory, with Meson and Ninja, taking argwright in one of
-# two ways, and checks what a rebuild does.
+# three ways, and checks what a rebuild does.
 #   meson.sh subproject --source DIR --version VERSION --cmake-build DIR
 #   meson.sh wrap --source DIR --version VERSION
 #   meson.sh installed --prefix DIR
@@ -43,7 +43,7 @@ build=$T/build
 cp -R "$here/consumer" "$project"
 cp "$here/../install/consumer/greet.awr" "$here/../install/consumer/main.c" "$project"
 
-# The Meson build of argwright itself: its tracked sources, no build trees.
+# argwright's source tree, without its build trees and .git.
 copy_argwright() {
   mkdir -p "$project/subprojects/argwright"
   tar -C "$source_dir" --exclude='./build' --exclude='./build-*' \
