@@ -87,6 +87,14 @@ $major.$minor.$((patch + 1)) no
 $((major + 1)).0 no
 $major.$((minor - 1)).99 yes
 EOF_CASES
+# Without a minimum any argwright does, and its version is not asked.
+sed -i "s/^ARGWRIGHT_PROG(.*/ARGWRIGHT_PROG/" configure.ac
+PATH=$tool_path run "$T/autoconf.log" autoconf
+PATH=$tool_path run "$T/configure-any.log" ./configure
+! grep -q "checking whether argwright is version" "$T/configure-any.log" ||
+  fail "configure checked the version though ARGWRIGHT_PROG names none"
+grep -qx "ARGWRIGHT = $T/prefix/bin/argwright" Makefile ||
+  fail "ARGWRIGHT is not the installed argwright without a minimum"
 
 # The tarball on a PATH without argwright.
 bare_path=
