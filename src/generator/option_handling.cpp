@@ -36,6 +36,13 @@ void assign_option_value(std::string &to, const argwright_option &opt,
   }
 }
 
+// The has_arg of the option's long options entry: 0 for no argument, 1
+// for a required one, 2 for an optional one.
+const char *argument_mode(const argwright_option &opt) {
+  if (!takes_argument(opt)) return "0";
+  return opt.arg_optional ? "2" : "1";
+}
+
 // The short letter as part of the body of a C string literal.
 void append_string_literal_body(std::string &to, char letter) {
   if (letter == '"' || letter == '\\') to += '\\';
@@ -140,8 +147,7 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
   unsigned long_only_seen = 0;
   for (const auto &opt : model_.options) {
     entry.long_name = text_of(opt->long_name);
-    entry.argument_mode =
-        takes_argument(*opt) ? (opt->arg_optional ? "2" : "1") : "0";
+    entry.argument_mode = argument_mode(*opt);
     assign_option_value(entry.option_value, *opt, long_only_seen);
     stream << blanks;
     entry.generate_long_option(stream, 0);
@@ -149,7 +155,8 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
 }
 
 // The configuration-file reader's table of names: every long name, with
-// the short letter of an option that takes an argument (0 otherwise).
+// its short letter (0 for none) and its argument mode as in the long
+// options table.
 void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
                                                       unsigned indent) {
   std::string line;
@@ -157,13 +164,13 @@ void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
   for (const auto &opt : model_.options) {
     line.assign(indent, ' ').append("{ \"");
     line.append(text_of(opt->long_name)).append("\", ");
-    if (opt->short_name && takes_argument(*opt)) {
+    if (opt->short_name) {
       assign_char_literal_body(letter, opt->short_name);
       line.append(1, '\'').append(letter).append(1, '\'');
     } else {
       line += '0';
     }
-    line += " },\n";
+    line.append(", ").append(argument_mode(*opt)).append(" },\n");
     stream << line;
   }
 }
