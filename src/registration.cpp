@@ -390,9 +390,13 @@ bool default_underflows(const std::string &value, int type) {
          floating_underflows(value, type);
 }
 
+// Accepted values are arguments the parser converts: an underflow would
+// be listed and always refused.
 bool check_values(const AcceptedValues &values, int type) {
   for (const std::string &value : values.values())
-    if (!check_numeric_validity(value, type)) return false;
+    if (!check_numeric_validity(value, type) ||
+        default_underflows(value, type))
+      return false;
   return true;
 }
 

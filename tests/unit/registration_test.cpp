@@ -694,6 +694,10 @@ TEST(NumericValidity, CheckValuesNeedsEveryValue) {
   EXPECT_FALSE(check_values(*values_of({"1", "x", "3"}), ARG_INT));
   EXPECT_TRUE(check_values(*values_of({"x y"}), ARG_STRING));
   EXPECT_FALSE(check_values(*values_of({"1e40"}), ARG_FLOAT));
+  // The parser refuses an underflowing argument, so it is no value either.
+  EXPECT_FALSE(check_values(*values_of({"2", "1e-50"}), ARG_FLOAT));
+  EXPECT_FALSE(check_values(*values_of({"1e-400"}), ARG_DOUBLE));
+  EXPECT_TRUE(check_values(*values_of({"3.40282347e38", "0"}), ARG_FLOAT));
 }
 
 TEST_F(Registration, RangeFaultsGiveDefaultAndValueCodes) {
