@@ -367,8 +367,8 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
       {"rich unhandled", kRichSpec, unhandled},
       {"flags only", "option \"on\" o \"on\" flag on\n", {}},
       {"hidden only", "option \"secret\" s \"s\" flag off hidden\n", {}},
-      // Only full-help under case 0, and the next label is the default
-      // branch: the case must not fall through.
+      // Only full-help has no letter, and the next label is the default
+      // branch: its case must not fall through.
       {"question mark option",
        "option \"query\" ? \"ask\" optional\n"
        "option \"secret\" s \"s\" flag off hidden\n",
