@@ -248,6 +248,8 @@ const TakenName kTakenNames[] = {
     {"shuffle_argv", O, kOwn}, {"update_arg", O, kOwn},
     {"update_multiple_arg", O, kOwn}, {"update_multiple_arg_temp", O, kOwn},
     {"write_into_file", O, kOwn}, {"write_multiple_into_file", O, kOwn},
+    {"config_file_option", O, kOwn}, {"config_value_refused", O, kOwn},
+    {"read_config_line", O, kOwn},
     // the build
     {"PACKAGE", M, kConfig}, {"PACKAGE_NAME", M, kConfig},
     {"VERSION", M, kConfig}, {"HAVE_CONFIG_H", M, kConfig},

@@ -90,7 +90,7 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
       // Floating defaults as C reads them: decimal after a leading zero,
       // of any size, and hexadecimal fractions with their exponent.
       {"-9223372036854775808", ARG_DOUBLE, "-9223372036854775808.0"},
-      {"99999999999999999999999", ARG_FLOAT, "99999999999999999999999.0"},
+      {"99999999999999999999999", ARG_FLOAT, "99999999999999999999999.0f"},
       {"-9223372036854775808", ARG_LONGDOUBLE, "-9223372036854775808.0L"},
       {"010", ARG_DOUBLE, "010.0"},
       {" -010", ARG_LONGDOUBLE, " -010.0L"},
@@ -99,7 +99,14 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
       {"0x10", ARG_DOUBLE, "0x10"},
       {"0x1p3", ARG_LONGDOUBLE, "0x1p3L"},
       {"10", ARG_DOUBLE, "10"},
-      {"0", ARG_FLOAT, "0"},
+      // A float constant is read as strtof reads the text; it needs a
+      // floating constant for its suffix.
+      {"0", ARG_FLOAT, "0.0f"},
+      {"3.40282347e38", ARG_FLOAT, "3.40282347e38f"},
+      {"0x10", ARG_FLOAT, "0x10p0f"},
+      {"-0x1.8", ARG_FLOAT, "-0x1.8p0f"},
+      {"0x1p-149", ARG_FLOAT, "0x1p-149f"},
+      {"5.", ARG_FLOAT, "5.f"},
       {"010e1", ARG_DOUBLE, "010e1"},
       {"5.", ARG_LONGDOUBLE, "5.L"},
       {"123456789012345678", ARG_DOUBLE, "123456789012345678"},
@@ -184,14 +191,22 @@ TEST_F(HookSlots, EachOptionWritesWhatItWritesAlone) {
        &CmdlineParserCreator::generate_multiple_fill_array},
       {"list_free", &CmdlineParserCreator::generate_list_free},
   };
+  // The one thing an option takes from those before it: the options
+  // without a short letter are numbered in the long options table.
+  auto long_only = [](const std::string &kind) {
+    return kind == "on" || kind == "plain";
+  };
   for (const auto &hook : hooks) {
     SCOPED_TRACE(hook.name);
     for (const std::string &first : kinds)
       for (const std::string &second : kinds) {
         SCOPED_TRACE(first + " then " + second);
+        std::string second_alone = hook_text(hook.hook, {second});
+        if (hook.hook == &CmdlineParserCreator::generate_long_option_struct &&
+            long_only(first) && long_only(second))
+          second_alone.replace(second_alone.find("256"), 3, "257");
         EXPECT_EQ(hook_text(hook.hook, {first, second}),
-                  hook_text(hook.hook, {first}) +
-                      hook_text(hook.hook, {second}));
+                  hook_text(hook.hook, {first}) + second_alone);
       }
   }
 }
