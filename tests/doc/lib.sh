@@ -31,6 +31,30 @@ expect_no_text() {
   if grep -qF -- "$2" <<<"$3"; then fail "$1: holds '$2'"; fi
 }
 
+# lint NAME FILE: mandoc -Tlint (style messages too, so also with -W
+# warning) and groff -man -ww -z report nothing about the man page.
+lint() {
+  local report
+  report=$(mandoc -Tlint "$2" 2>&1) || fail "$1: mandoc -Tlint status $?"
+  expect_eq "$1: mandoc -Tlint" "" "$report"
+  report=$(groff -man -ww -z "$2" 2>&1) || fail "$1: groff status $?"
+  expect_eq "$1: groff -man -ww -z" "" "$report"
+}
+
+# own_requests_only NAME FILE: every line of the man page that roff reads
+# as a request is one argwright-doc writes, with the arguments it gives
+# it; spec text reaches a request only inside a quoted argument.
+own_requests_only() {
+  local foreign
+  foreign=$(grep -n "^[.']" "$2" | grep -vE \
+    -e '^[0-9]+:\.TH "[^"]*" "[^"]*" "[^"]*" "[^"]*"$' \
+    -e '^[0-9]+:\.SH (NAME|SYNOPSIS|DESCRIPTION|OPTIONS|VERSION)$' \
+    -e '^[0-9]+:\.SS "[^"]*"$' \
+    -e '^[0-9]+:\.(nh|PP|TP|IP|br|ad l|ad b)$' \
+    -e '^[0-9]+:\.if !c\\\[u([0-9A-F]+)\] \.char \\\[u\1\] <U\+\1>$')
+  expect_eq "$1: requests from spec text" "" "$foreign"
+}
+
 finish() {
   if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
