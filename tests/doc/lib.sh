@@ -63,6 +63,30 @@ finish() {
   echo "all checks passed"
 }
 
+# The values of odd.awr, one per line, sorted.
+odd_values=$(sort <<'END'
+d e
+$(id)
+`id`
+a'b
+q"q
+back\slash
+semi;colon
+p|i&pe
+*
+?
+[x]
+~home
+#hash
+!bang
+x{a,b}
+=eq
+x:y
+é café
+中文
+END
+)
+
 # A directory with files and directories to complete, as the current one.
 enter_file_tree() {
   mkdir -p "$work/tree/alps" "$work/tree/alpine dir"
