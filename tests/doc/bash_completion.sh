@@ -112,4 +112,5 @@ d\ |d e
 \[|[x]
 é|é café
 END
+name_stays_in_comments bash bash --norc --noprofile -c 'source "$1"' _
 finish

@@ -42,4 +42,6 @@ expect_eq "no unnamed arguments" "" "$(offered "$work/tiny.fish" 'tiny al')"
   fail "write odd.fish"
 expect_eq "odd values" "$odd_values" "$(offered "$work/odd.fish" "'-odd' --pick ")"
 expect_eq "odd values after é" "é café" "$(offered "$work/odd.fish" "'-odd' -p é")"
+XDG_CONFIG_HOME=$work/xdg XDG_DATA_HOME=$work/xdg \
+  name_stays_in_comments fish fish --no-config -c 'source $argv[1]'
 finish

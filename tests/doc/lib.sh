@@ -87,6 +87,21 @@ x:y
 END
 )
 
+# name_stays_in_comments SHELL COMMAND...: the script for a package name
+# holding a line break and a command after it, sourced by COMMAND... FILE,
+# does not run that command.
+name_stays_in_comments() {
+  local shell=$1
+  shift
+  printf 'package "n\\ntouch %s/injected #"\noption "a" - "x" optional\n' \
+    "$work" >"$work/injection.awr"
+  "$DOC" -i "$work/injection.awr" --completion="$shell" \
+    -o "$work/injection.$shell" || fail "$shell: write injection.$shell"
+  "$@" "$work/injection.$shell" >/dev/null 2>&1
+  [[ ! -e $work/injected ]] || fail "$shell ran a command of the program name"
+  rm -f "$work/injected"
+}
+
 # A directory with files and directories to complete, as the current one.
 enter_file_tree() {
   mkdir -p "$work/tree/alps" "$work/tree/alpine dir"

@@ -54,4 +54,5 @@ expect_eq "odd values after é" "é café" "$(offered_as_is '-odd -p é')"
 # Descriptions come with the options.
 "$DOC" -i "$FIXTURES/tiny.awr" --completion=zsh | grep -qF "'[show what would happen]'" ||
   fail "zsh description"
+name_stays_in_comments zsh zsh -f -c 'source "$1"' _
 finish
