@@ -99,7 +99,7 @@ std::string without_controls(const std::string &printed) {
   std::string out;
   for (char c : printed) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 || c == '\n' || c == '\t') out += c;
+    if ((byte >= 0x20 && byte != 0x7F) || c == '\n' || c == '\t') out += c;
   }
   return out;
 }
@@ -158,9 +158,9 @@ int atom_width(const std::string &roff, size_t pos, size_t length) {
 constexpr int kLineWidth = 3500;
 
 struct Measured {
-  std::string roff;   // with a break point (\:) where a word fills a line
-  bool crowded;       // two neighbouring pieces may not share a line
-  int last_piece;     // the width of the last word or piece of one
+  std::string roff;  // with a break point (\:) where a word fills a line
+  bool crowded;      // two neighbouring pieces may not share a line
+  int last_piece;    // the width of the last word or piece of one
 };
 
 // previous_piece: the width of the piece before the text on its line.
@@ -315,7 +315,8 @@ class RoffWriter {
     bool first = true;
     while (start < roff.size()) {
       const bool control = roff[start] == '.' || roff[start] == '\'';
-      const std::string prefix = control || (first && protect_first) ? "\\&" : "";
+      const std::string prefix =
+          (control || (first && protect_first)) ? "\\&" : "";
       first = false;
       if (prefix.size() + roff.size() - start <= kLineBytes) {
         out_ << prefix;

@@ -50,8 +50,8 @@ std::string code(std::string text) {
   const std::string fence(longest_backtick_run(text) + 1, '`');
   const bool blanks = text.find_first_not_of(' ') != std::string::npos &&
                       text.front() == ' ' && text.back() == ' ';
-  const bool pad = !text.empty() &&
-                   (text.front() == '`' || text.back() == '`' || blanks);
+  const bool pad =
+      !text.empty() && (text.front() == '`' || text.back() == '`' || blanks);
   return fence + (pad ? " " + text + " " : text) + fence;
 }
 

@@ -140,7 +140,7 @@ mode first in a section|section "S"\ndefmode "m" modedesc="the mode"\nmodeoption
 text first among the options|args "--no-help --no-version"\ntext "first"\noption "a" - "x" optional
 hidden option before a heading|option "h" - "x" hidden optional\nsection "S"\ndefgroup "g"\ngroupoption "a" - "x" group="g"
 only details|option "a" - "" details="more" optional
-control escapes|description "a\\n\\001\\n\\a\\nb \\001"\ntext "\\f"\noption "a" - "\\001" optional
+control escapes|description "a\\n\\001\\n\\a\\nb \\001\\n\\n\\177"\ntext "\\f"\noption "a" - "\\001" optional
 usage lines with blanks|usage "p [OPTIONS]\\n   p --indented\\n\\tp --tabbed"
 characters outside ASCII|purpose "Z\303\274rich caf\303\251 \342\200\224 \342\200\234q\342\200\235 \344\270\255\346\226\207 \360\237\230\200"\nsection "\303\274ber"\noption "a" - "\303\251" optional
 invalid UTF-8|purpose "a \\xff \\xc3 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80 b"

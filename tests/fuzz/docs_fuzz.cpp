@@ -143,8 +143,8 @@ void lint(const Outputs &out) {
   };
   for (const auto &check : checks) {
     write_file(dir + "/" + check.file, check.text);
-    const std::string command = "cd '" + dir + "' && " + check.command +
-                                " > lint.log 2>&1 < /dev/null";
+    const std::string command =
+        "cd '" + dir + "' && " + check.command + " > lint.log 2>&1 < /dev/null";
     const int status = std::system(command.c_str());
     const std::string log = file_text(dir + "/lint.log");
     for (const char *file : {"/page.1", "/script.bash", "/script.zsh",
@@ -160,16 +160,16 @@ void lint(const Outputs &out) {
 
 bool read_spec(const uint8_t *data, size_t size, DocSettings &settings) {
   std::vector<char> bytes(data, data + size);
-  FILE *in = size ? fmemopen(bytes.data(), size, "r")
-                  : std::fopen("/dev/null", "r");
+  FILE *in =
+      size ? fmemopen(bytes.data(), size, "r") : std::fopen("/dev/null", "r");
   if (!in) return false;
   scanner_reset(in);
   const bool parsed = yyparse() == 0;
   std::fclose(in);
   struct argwright_args_info tool_args;
   cmdline_parser_init(&tool_args);
-  bool read = parsed && apply_args_statement(tool_args) &&
-              complete_model(tool_args);
+  bool read =
+      parsed && apply_args_statement(tool_args) && complete_model(tool_args);
   if (read && tool_args.unamed_opts_given)
     settings.unnamed = std::string(tool_args.unamed_opts_arg);
   cmdline_parser_free(&tool_args);
