@@ -165,6 +165,19 @@ expect_eq "long word broken without hyphen" "some $(printf 'W%.0s' {1..94}) and 
   "$(MANWIDTH=60 man -l "$work/words too long for a line.1" 2>&1 | col -bx |
     sed -n '/^NAME/,/^SYNOPSIS/p' | sed '1d;$d;s/^ *//;s/^p - //' | tr -d '\n')"
 
+# A long line is cut in one pass; a piece starting with "." or "'" after a
+# cut, at a blank or inside a word, is kept from being read as a request,
+# and the text reads as it was.
+cut_text="$(printf ".a 'b %.0s" {1..40})$(printf '.%.0s' {1..150}) end"
+printf 'package "p"\npurpose "%s"\n' "$cut_text" >"$work/cut.awr"
+"$DOC" -i "$work/cut.awr" --man >"$work/cut.1"
+lint "cut before requests" "$work/cut.1"
+own_requests_only "cut before requests" "$work/cut.1"
+expect_eq "cut lines kept short" "" "$(awk 'length > 80' "$work/cut.1")"
+expect_eq "cut text reads as it was" "$cut_text" \
+  "$(MANWIDTH=2000 man -l "$work/cut.1" 2>&1 | col -bx |
+    sed -n '/^DESCRIPTION$/,/^OPTIONS$/p' | sed '1d;$d;s/^ *//' | grep .)"
+
 # Long lines are cut at blanks, a long word with \c, so no input line
 # passes 80 bytes and the text reads the same.
 long_word=$(printf 'x%.0s' {1..82})
