@@ -70,17 +70,17 @@ either() { if ((RANDOM % 2)); then e=$1; else e=$2; fi; }
 # One option of a random kind; an option with values and not hidden is
 # recorded as "name|file of its printed values" in $file.values.
 generate_option() {
-  local file=$1 name=$2 short=$3 item kind v values_file list=
+  local file=$1 name=$2 short=$3 statement kind v values_file list=
   pick texts
-  item="option \"$name\" $short $s"
+  statement="option \"$name\" $short $s"
   kind=$((RANDOM % 5))
   case $kind in
-    0) either on off && item+=" flag $e" ;;
+    0) either on off && statement+=" flag $e" ;;
     1)
-      pick labels && item+=" string typestr=$s"
-      pick labels && item+=" default=$s"
+      pick labels && statement+=" string typestr=$s"
+      pick labels && statement+=" default=$s"
       ;;
-    2) either " argoptional" "" && item+=" int$e" ;;
+    2) either " argoptional" "" && statement+=" int$e" ;;
     *)
       values_file=$file.$name
       : >"$values_file"
@@ -90,21 +90,21 @@ generate_option() {
         printf '%b\n' "$v" >>"$values_file"
         list+="${list:+,}$(spec_string "$v")"
       done
-      item+=" string values=$list"
+      statement+=" string values=$list"
       ((RANDOM % 2)) &&
-        item+=" default=$(spec_string "$(head -1 "$values_file")")"
+        statement+=" default=$(spec_string "$(head -1 "$values_file")")"
       echo "$name|$values_file" >>"$file.values"
       ;;
   esac
-  ((RANDOM % 3 == 0)) && pick texts && item+=" details=$s"
+  ((RANDOM % 3 == 0)) && pick texts && statement+=" details=$s"
   if ((kind > 0 && kind < 3 && RANDOM % 5 == 0)); then
-    item+=" hidden optional"
+    statement+=" hidden optional"
   elif ((kind > 0)); then
     either optional required
     ((kind == 3)) && e=optional
-    item+=" $e"
+    statement+=" $e"
   fi
-  echo "$item"
+  echo "$statement"
 }
 
 # Writes spec file $1 from the seed $2.
