@@ -2,7 +2,8 @@
 # argwright's own option parser reads them (abbreviated long names, "="
 # or the next word as the argument, clusters of short options), and which
 # of them reach argwright-doc.
-#   cmake -DFUNCTIONS=<argwrightFunctions.cmake> -P read_options.cmake
+#   cmake -DFUNCTIONS=<argwrightFunctions.cmake> -DTOOL=<argwright>
+#         -P read_options.cmake
 include(${FUNCTIONS})
 
 # expect_read(<words> <read> <doc options> [<stray>] [<unknown>]): lists
@@ -40,3 +41,37 @@ expect_read("-lF|x" "long-help|file-name=x" "--long-help" "" "")
 # Words that are no options and names argwright does not know.
 expect_read("OUTPUT_DIR|--|-" "" "" "OUTPUT_DIR|--|-" "")
 expect_read("--no-such|-q" "" "" "" "--no-such|-q")
+
+# The tables describe argwright's options as its --help lists them: a new
+# option, a new short letter or a changed argument must reach them.
+execute_process(COMMAND ${TOOL} --detailed-help OUTPUT_VARIABLE help
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${TOOL} --detailed-help failed")
+endif()
+string(REGEX MATCHALL "\n  (-[A-Za-z], |    )--[a-z-]+(\\[=[^] ]+\\]|=[^ ]+)?" lines "${help}")
+set(long "")
+set(short "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "(-([A-Za-z]), |    )--([a-z-]+)(\\[=|=)?" parts "${line}")
+  set(kind n)
+  if(CMAKE_MATCH_4 STREQUAL "=")
+    set(kind r)
+  elseif(CMAKE_MATCH_4 STREQUAL "[=")
+    set(kind o)
+  endif()
+  list(APPEND long "${CMAKE_MATCH_3}:${kind}")
+  if(NOT CMAKE_MATCH_2 STREQUAL "")
+    list(APPEND short "${CMAKE_MATCH_2}:${CMAKE_MATCH_3}")
+  endif()
+endforeach()
+foreach(table long short)
+  string(TOUPPER ${table} upper)
+  set(listed "${${table}}")
+  set(known "${_ARGWRIGHT_TOOL_${upper}}")
+  list(SORT listed)
+  list(SORT known)
+  if(NOT listed STREQUAL known)
+    message(SEND_ERROR "_ARGWRIGHT_TOOL_${upper} is '${known}', argwright --help lists '${listed}'")
+  endif()
+endforeach()
