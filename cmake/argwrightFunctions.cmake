@@ -94,9 +94,14 @@ function(_argwright_keyword_notes out)
 endfunction()
 
 # Stops when the spec file is missing, naming a spec file of a similar
-# name in the same directory when there is one.
+# name in the same directory when there is one.  A spec file that the
+# build makes (the output of a custom command) need not exist yet.
 function(_argwright_check_spec function spec spec_path)
   if(EXISTS "${spec_path}" AND NOT IS_DIRECTORY "${spec_path}")
+    return()
+  endif()
+  get_source_file_property(generated "${spec_path}" GENERATED)
+  if(generated)
     return()
   endif()
   get_filename_component(dir "${spec_path}" DIRECTORY)

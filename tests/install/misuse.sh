@@ -88,6 +88,10 @@ rejects "$docs greet.awr MAN OPTIONS -o greet.1)" \
 # are separate words.
 accepts "$parser greet.awr FILE_NAME greet_cmdline OPTIONS -u -lC --c-extension c -Hh --set-package -F)"
 accepts "$parser greet.awr OPTIONS --unamed-opts=--file-name --show-req)"
+# A spec file that the build makes does not exist yet.
+accepts 'add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/made.awr
+           COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/greet.awr ${CMAKE_BINARY_DIR}/made.awr)
+         argwright_add_parser(greet ${CMAKE_BINARY_DIR}/made.awr)'
 if [ -x "$prefix/bin/argwright-doc" ]; then
   accepts "$docs greet.awr MAN OPTIONS)"
   accepts "$docs greet.awr MARKDOWN OPTIONS --unnamed-opts=PEOPLE --hidden)"
