@@ -10,7 +10,9 @@
 #                      [COMPLETIONS <shell>...] [SECTION <n>] [INSTALL]
 #                      [OPTIONS <tool option>...])
 #
-# Mistakes that would only show at build time (a missing spec file, a
+# The documents get the options of the parser from the same spec file
+# that change what its help shows, unless argwright_add_docs is given
+# OPTIONS of its own.  Mistakes that would only show at build time (a missing spec file, a
 # misspelt keyword, tool options that move the generated files) stop the
 # configuration with a message instead.
 include_guard(GLOBAL)
