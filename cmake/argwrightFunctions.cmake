@@ -12,9 +12,9 @@
 #
 # The documents get the options of the parser from the same spec file
 # that change what its help shows, unless argwright_add_docs is given
-# OPTIONS of its own.  Mistakes that would only show at build time (a missing spec file, a
-# misspelt keyword, tool options that move the generated files) stop the
-# configuration with a message instead.
+# OPTIONS of its own.  Mistakes that would only show at build time (a
+# missing spec file, a misspelt keyword, tool options that move the
+# generated files) stop the configuration with a message instead.
 include_guard(GLOBAL)
 
 # Resolves a path given to one of the functions against the calling
