@@ -49,16 +49,11 @@ docs='argwright_add_docs(greet'
 rejects "$parser gret.awr)" \
   "argwright_add_parser: no spec file 'gret.awr' (looked for $project/gret.awr)" \
   "note: did you mean greet.awr?"
-rejects "$docs missing/greet.awr MAN)" \
-  "argwright_add_docs: no spec file 'missing/greet.awr' (looked for $project/missing/greet.awr)"
 
 # Misspelt keywords, also where they land among the values of another.
 rejects "$docs greet.awr MAN COMPLETION bash)" \
   "argwright_add_docs: unknown arguments: COMPLETION;bash" \
   "note: 'COMPLETION': did you mean COMPLETIONS?"
-rejects "$docs greet.awr COMPLETIONS bash INSTAL)" \
-  "argwright_add_docs: no completion for shell 'INSTAL' (bash, zsh or fish)" \
-  "note: 'INSTAL': did you mean INSTALL?"
 rejects "$parser greet.awr file_name x)" \
   "note: 'file_name': did you mean FILE_NAME?"
 rejects "$parser greet.awr OPTIONS --long-help OUTPUTDIR gen)" \
@@ -81,8 +76,6 @@ done <<'ROWS'
 ROWS
 rejects "$parser greet.awr OPTIONS --input=other.awr)" \
   "argwright_add_parser: OPTIONS may not hold --input: the spec file is the second argument of argwright_add_parser"
-rejects "$docs greet.awr MAN OPTIONS -o greet.1)" \
-  "argwright_add_docs: OPTIONS may not hold --output: it moves the generated files"
 
 # Right calls: options whose arguments look like the forbidden ones, or
 # are separate words.
@@ -92,7 +85,16 @@ accepts "$parser greet.awr OPTIONS --unamed-opts=--file-name --show-req)"
 accepts 'add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/made.awr
            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/greet.awr ${CMAKE_BINARY_DIR}/made.awr)
          argwright_add_parser(greet ${CMAKE_BINARY_DIR}/made.awr)'
+# argwright_add_docs looks at the rest of its arguments when argwright-doc
+# is there.
 if [ -x "$prefix/bin/argwright-doc" ]; then
+  rejects "$docs missing/greet.awr MAN)" \
+    "argwright_add_docs: no spec file 'missing/greet.awr' (looked for $project/missing/greet.awr)"
+  rejects "$docs greet.awr COMPLETIONS bash INSTAL)" \
+    "argwright_add_docs: no completion for shell 'INSTAL' (bash, zsh or fish)" \
+    "note: 'INSTAL': did you mean INSTALL?"
+  rejects "$docs greet.awr MAN OPTIONS -o greet.1)" \
+    "argwright_add_docs: OPTIONS may not hold --output: it moves the generated files"
   accepts "$docs greet.awr MAN OPTIONS)"
   accepts "$docs greet.awr MARKDOWN OPTIONS --unnamed-opts=PEOPLE --hidden)"
 fi
