@@ -165,6 +165,17 @@ function(_argwright_long_entry out word)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# The long name of the short option letter in the table, or empty.
+function(_argwright_short_entry out letter)
+  set(name "")
+  foreach(entry IN LISTS ARGN)
+    if(entry MATCHES "^(.):(.*)$" AND CMAKE_MATCH_1 STREQUAL letter)
+      set(name "${CMAKE_MATCH_2}")
+    endif()
+  endforeach()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
 # Reads a list of tool options as the tool's option parser does, into
 # <out>: one "name" or "name=value" per option, with the long name.  A
 # word that is no option, or the unknown name of one, is reported through
@@ -207,12 +218,7 @@ function(_argwright_read_options out)
       while(NOT letters STREQUAL "")
         string(SUBSTRING "${letters}" 0 1 letter)
         string(SUBSTRING "${letters}" 1 -1 letters)
-        set(name "")
-        foreach(entry IN LISTS arg_SHORT)
-          if(entry MATCHES "^(.):(.*)$" AND CMAKE_MATCH_1 STREQUAL letter)
-            set(name "${CMAKE_MATCH_2}")
-          endif()
-        endforeach()
+        _argwright_short_entry(name "${letter}" ${arg_SHORT})
         if(NOT name)
           list(APPEND unknown "-${letter}")
           continue()
