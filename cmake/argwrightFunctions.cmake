@@ -496,7 +496,9 @@ function(argwright_add_docs target spec)
   endif()
   _argwright_absolute(spec_path "${spec}" "${CMAKE_CURRENT_SOURCE_DIR}")
   _argwright_check_spec(argwright_add_docs "${spec}" "${spec_path}")
-  if(DEFINED arg_OPTIONS OR "OPTIONS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+  # OPTIONS given with no option at all means none.
+  list(FIND arg_KEYWORDS_MISSING_VALUES OPTIONS empty_options)
+  if(DEFINED arg_OPTIONS OR NOT empty_options EQUAL -1)
     _argwright_read_options(read LONG ${_ARGWRIGHT_DOC_LONG}
                             SHORT ${_ARGWRIGHT_DOC_SHORT} OPTIONS ${arg_OPTIONS})
     _argwright_check_stray(argwright_add_docs "${read_STRAY}"
