@@ -26,6 +26,12 @@
 
 #include <getopt.h>
 
+#if !defined DOC_CMDLINE_PARSER_PACKAGE && !defined PACKAGE
+#error "PACKAGE is not defined: add a package statement to the spec file, define PACKAGE (as autoconf's config.h does) or generate with argwright --set-package"
+#endif
+#if !defined DOC_CMDLINE_PARSER_VERSION && !defined VERSION
+#error "VERSION is not defined: add a version statement to the spec file, define VERSION (as autoconf's config.h does) or generate with argwright --set-version"
+#endif
 #include "doc_cmdline.h"
 
 const char *doc_args_info_purpose = "Writes a man page, Markdown or shell completion from an argwright spec file.\nThe spec file describes the program's options, their arguments and help texts.";
@@ -164,6 +170,19 @@ doc_cmdline_parser_print_help (void)
   print_help_common();
   while (doc_args_info_help[i])
     printf("%s\n", doc_args_info_help[i++]);
+}
+
+/* The status the parser exits with after printing the help or the
+   version: a failure, reported, when standard output was not written. */
+static int
+exit_status_after_print (const char *prog_name)
+{
+  if (fflush (stdout) != 0 || ferror (stdout))
+    {
+      fprintf (stderr, "%s: write error\n", prog_name);
+      return EXIT_FAILURE;
+    }
+  return EXIT_SUCCESS;
 }
 
 void
@@ -665,12 +684,12 @@ doc_cmdline_parser_internal (
         case 'h':	/* Print help and exit.  */
           doc_cmdline_parser_print_help ();
           doc_cmdline_parser_free (&local_args_info);
-          exit (EXIT_SUCCESS);
+          exit (exit_status_after_print (argv[0]));
 
         case 'V':	/* Print version and exit.  */
           doc_cmdline_parser_print_version ();
           doc_cmdline_parser_free (&local_args_info);
-          exit (EXIT_SUCCESS);
+          exit (exit_status_after_print (argv[0]));
 
         case 'i':	/* the spec file (default standard input).  */
         

@@ -188,6 +188,7 @@ class CmdlineParserCreator : public header_gen_class,
   void fill_source_slots(const GeneratorSettings &s);
 
   bool some_option_calls_update_arg() const;
+  bool prints_and_exits_for_some_option() const;
   bool prints_own_help(const char *long_name) const;
   void handle_options(std::ostream &stream, unsigned indent, bool with_short);
   void generate_help_option_print_from_lists(

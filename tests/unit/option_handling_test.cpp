@@ -271,12 +271,12 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
             indented(8, {"case 'h':\t/* Print help and exit.  */",
                          "  cmdline_parser_print_help ();",
                          "  cmdline_parser_free (&local_args_info);",
-                         "  exit (EXIT_SUCCESS);"}) +
+                         "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n" +
                 indented(8, {"case 'V':\t/* Print version and exit.  */",
                              "  cmdline_parser_print_version ();",
                              "  cmdline_parser_free (&local_args_info);",
-                             "  exit (EXIT_SUCCESS);"}) +
+                             "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n");
   // Both tests exit; the closing break keeps the case from falling into
   // the next label.
@@ -286,13 +286,13 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
                     "\"detailed-help\") == 0) {",
                     "  cmdline_parser_print_detailed_help ();",
                     "  cmdline_parser_free (&local_args_info);",
-                    "  exit (EXIT_SUCCESS);", "}"}) +
+                    "  exit (exit_status_after_print (argv[0]));", "}"}) +
           "\n\n" +
           indented(10, {"if (strcmp (long_options[option_index].name, "
                         "\"full-help\") == 0) {",
                         "  cmdline_parser_print_full_help ();",
                         "  cmdline_parser_free (&local_args_info);",
-                        "  exit (EXIT_SUCCESS);", "}"}) +
+                        "  exit (exit_status_after_print (argv[0]));", "}"}) +
           "\n\n\n" + indented(10, {"break;"}) + "\n");
 }
 
@@ -307,13 +307,13 @@ TEST_F(OptionHandling, OwnLettersOfFullAndDetailedHelpAreCaseLabels) {
                          "options, and exit.  */",
                          "  cmdline_parser_print_full_help ();",
                          "  cmdline_parser_free (&local_args_info);",
-                         "  exit (EXIT_SUCCESS);"}) +
+                         "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n" +
                 indented(8, {"case 'D':\t/* Print help, including all "
                              "details and hidden options, and exit.  */",
                              "  cmdline_parser_print_detailed_help ();",
                              "  cmdline_parser_free (&local_args_info);",
-                             "  exit (EXIT_SUCCESS);"}) +
+                             "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n");
 }
 
@@ -359,30 +359,30 @@ TEST(HelpAndVersionFragments, EachForm) {
       {false, false, true,
        "case 'h':\t/* Print help and exit.  */\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       // An own full-help or detailed-help option with a short letter is
       // a case label, so the letter reaches it.
       {false, true, true,
        "case 'h':\t/* Print help, including hidden options, and exit.  */\n"
        "    p_print_full_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       {true, false, true,
        "case 'h':\t/* Print help, including all details and hidden "
        "options, and exit.  */\n"
        "    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       {false, false, false,
        "if (strcmp (long_options[option_index].name, \"help\") == 0) {\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);\n  }"},
+       "    exit (exit_status_after_print (argv[0]));\n  }"},
       {false, true, false,
        "if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
        "    p_print_full_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);\n  }"},
+       "    exit (exit_status_after_print (argv[0]));\n  }"},
       {true, false, false,
        "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) "
        "{\n    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);\n  }"},
+       "    exit (exit_status_after_print (argv[0]));\n  }"},
   };
   for (const Case &c : cases) {
     handle_help_gen_class help;
@@ -407,7 +407,7 @@ TEST(HelpAndVersionFragments, EachForm) {
                               : "if (strcmp (long_options[option_index].name, "
                                 "\"version\") == 0) {\n") +
                   "    p_print_version ();\n    p_free (&local_args_info);\n"
-                  "    exit (EXIT_SUCCESS);" +
+                  "    exit (exit_status_after_print (argv[0]));" +
                   (short_opt ? "" : "\n  }"));
   }
 }
