@@ -11,6 +11,7 @@
 #ifndef ARGWRIGHT_GENERATOR_CREATOR_H
 #define ARGWRIGHT_GENERATOR_CREATOR_H
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -146,6 +147,7 @@ class CmdlineParserCreator : public header_gen_class,
                                     unsigned indent) override;
   void generate_option_values(std::ostream &stream, unsigned indent) override;
   void generate_reset_groups(std::ostream &stream, unsigned indent) override;
+  void generate_long_texts(std::ostream &stream, unsigned indent) override;
   void generate_update_multiple_given(std::ostream &stream,
                                       unsigned indent) override;
 
@@ -202,6 +204,16 @@ class CmdlineParserCreator : public header_gen_class,
   // Every help text written, at a fixed address: the entries view them.
   mutable HelpTextStore help_text_store_;
   bool help_entries_kept_ = false;
+  // The array that holds a literal body too long for one literal
+  // (prefix and body as the key), or null; named by generate_long_texts.
+  const std::string *long_text_array(std::string_view prefix,
+                                     const std::string &body) const;
+  // Names an array for prefix and body when they are too long for one
+  // literal; the name, or "" for a text that fits.
+  std::string name_long_text(std::string_view prefix, const std::string &body,
+                             std::ostream &stream, unsigned indent);
+  std::function<const std::string *(const std::string &)> array_of() const;
+  std::map<std::string, std::string> long_text_arrays_;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;
 };

@@ -6,11 +6,13 @@
 #include <charconv>
 #include <cstring>
 #include <set>
+#include <tuple>
 #include <string_view>
 
 #include "generator/c_text.h"
 #include "generator/creator.h"
 #include "generator/internal_error.h"
+#include "skels/long_text_gen_class.h"
 #include "skels/print_help_string_gen_class.h"
 
 namespace {
@@ -485,11 +487,26 @@ class IndexText {
   bool written_ = false;
 };
 
+// The help text of a line, or the name of the array that holds it when
+// it is too long for one literal.
+template <typename ArrayOf>
+void set_line_text(print_help_string_gen_class &line, std::string_view text,
+                   ArrayOf array_of) {
+  line.help_text.assign(text.data(), text.size());
+  const std::string *array = array_of(line.help_text);
+  if (array)
+    line.text_array = *array;
+  else
+    line.text_array.clear();
+}
+
+template <typename ArrayOf>
 void write_literal_lines(std::ostream &stream, unsigned indent,
-                         const std::vector<HelpEntry> &entries) {
+                         const std::vector<HelpEntry> &entries,
+                         ArrayOf array_of) {
   print_help_string_gen_class line;
   for (const HelpEntry &entry : entries) {
-    line.help_text.assign(entry.text.data(), entry.text.size());
+    set_line_text(line, entry.text, array_of);
     line.generate_print_help_string(stream, indent);
   }
 }
@@ -648,8 +665,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     const bool aligned = found < larger.size();
     line.assign_literal = !aligned || !same_text(larger[found], wanted);
     // The text is written only when assigned as a literal.
-    if (line.assign_literal)
-      line.help_text.assign(wanted.text.data(), wanted.text.size());
+    if (line.assign_literal) set_line_text(line, wanted.text, array_of());
     if (aligned)
       from_index.set(found);
     else
@@ -667,7 +683,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned indent) {
-  write_literal_lines(stream, indent, help_entries(true, true));
+  write_literal_lines(stream, indent, help_entries(true, true), array_of());
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(
@@ -678,14 +694,15 @@ void CmdlineParserCreator::generate_full_help_option_print(
         help_entries(true, false), args_info_name + "_full_help",
         args_info_name + "_detailed_help");
   else
-    write_literal_lines(stream, indent, help_entries(true, false));
+    write_literal_lines(stream, indent, help_entries(true, false), array_of());
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                                                       unsigned indent) {
   const bool details = c_source_gen_class::has_details;
   if (!details && !c_source_gen_class::has_hidden) {
-    write_literal_lines(stream, indent, help_entries(false, false));
+    write_literal_lines(stream, indent, help_entries(false, false),
+                        array_of());
     return;
   }
   const std::string source =
@@ -712,4 +729,62 @@ std::vector<int> CmdlineParserCreator::help_line_indexes() const {
     indexes[position] = static_cast<int>(i);
   }
   return indexes;
+}
+
+std::function<const std::string *(const std::string &)>
+CmdlineParserCreator::array_of() const {
+  return [this](const std::string &body) { return long_text_array("", body); };
+}
+
+const std::string *CmdlineParserCreator::long_text_array(
+    std::string_view prefix, const std::string &body) const {
+  if (long_text_arrays_.empty() ||
+      prefix.size() + body.size() <= kLongestPortableLiteral)
+    return nullptr;
+  const auto found = long_text_arrays_.find(std::string(prefix) + body);
+  return found == long_text_arrays_.end() ? nullptr : &found->second;
+}
+
+std::string CmdlineParserCreator::name_long_text(std::string_view prefix,
+                                                 const std::string &body,
+                                                 std::ostream &stream,
+                                                 unsigned indent) {
+  if (!exceeds_literal_limit(prefix, body)) return "";
+  // The prefix is plain text, so equal keys stand for equal bytes.
+  const auto [entry, added] =
+      long_text_arrays_.emplace(std::string(prefix) + body, std::string());
+  if (added) {
+    entry->second = args_info_name + "_long_text_" +
+                    std::to_string(long_text_arrays_.size());
+    long_text_gen_class array;
+    array.name = entry->second;
+    array.chars = char_array_initializer(prefix, body);
+    array.generate_long_text(stream, indent);
+  }
+  return entry->second;
+}
+
+void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
+                                               unsigned indent) {
+  long_text_arrays_.clear();
+  purpose_array = name_long_text("", purpose, stream, indent);
+  usage_array =
+      no_package ? "" : name_long_text("Usage: ", usage_string, stream, indent);
+  versiontext_array = name_long_text("", versiontext, stream, indent);
+  description_array = name_long_text("", description, stream, indent);
+  // Every list a help array is written from (see the *_option_print
+  // hooks).
+  const bool details = c_source_gen_class::has_details;
+  const bool hidden = c_source_gen_class::has_hidden;
+  std::string text;
+  for (const auto &[shown_hidden, shown_details, used] :
+       {std::tuple{true, true, details}, std::tuple{true, false, hidden},
+        std::tuple{false, false, true}}) {
+    if (!used) continue;
+    for (const HelpEntry &entry : help_entries(shown_hidden, shown_details)) {
+      if (entry.text.size() <= kLongestPortableLiteral) continue;
+      text.assign(entry.text.data(), entry.text.size());
+      name_long_text("", text, stream, indent);
+    }
+  }
 }
