@@ -212,6 +212,9 @@ class CmdlineParserCreator : public header_gen_class,
   // literal; the name, or "" for a text that fits.
   std::string name_long_text(std::string_view prefix, const std::string &body,
                              std::ostream &stream, unsigned indent);
+  // The same without the length check.
+  std::string name_text_array(std::string_view prefix, const std::string &body,
+                              std::ostream &stream, unsigned indent);
   std::function<const std::string *(const std::string &)> array_of() const;
   std::map<std::string, std::string> long_text_arrays_;
   mutable std::optional<ModeOptionMap> mode_option_map_;

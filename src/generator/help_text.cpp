@@ -750,6 +750,13 @@ std::string CmdlineParserCreator::name_long_text(std::string_view prefix,
                                                  std::ostream &stream,
                                                  unsigned indent) {
   if (!exceeds_literal_limit(prefix, body)) return "";
+  return name_text_array(prefix, body, stream, indent);
+}
+
+std::string CmdlineParserCreator::name_text_array(std::string_view prefix,
+                                                  const std::string &body,
+                                                  std::ostream &stream,
+                                                  unsigned indent) {
   // The prefix is plain text, so equal keys stand for equal bytes.
   const auto [entry, added] =
       long_text_arrays_.emplace(std::string(prefix) + body, std::string());
@@ -768,8 +775,20 @@ void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
                                                unsigned indent) {
   long_text_arrays_.clear();
   purpose_array = name_long_text("", purpose, stream, indent);
-  usage_array =
-      no_package ? "" : name_long_text("Usage: ", usage_string, stream, indent);
+  // Without a package the build's package name joins the usage line; up
+  // to kPackageRoom characters of it are counted.  A longer line is
+  // joined at run time from the package and the rest of the line.
+  constexpr size_t kPackageRoom = 255;
+  usage_joined =
+      no_package &&
+      exceeds_literal_limit(
+          "Usage: " + std::string(kPackageRoom, ' ') + " ", usage_string);
+  if (usage_joined)
+    usage_array = name_text_array(" ", usage_string, stream, indent);
+  else
+    usage_array = no_package
+                      ? ""
+                      : name_long_text("Usage: ", usage_string, stream, indent);
   versiontext_array = name_long_text("", versiontext, stream, indent);
   description_array = name_long_text("", description, stream, indent);
   // Every list a help array is written from (see the *_option_print
@@ -785,6 +804,14 @@ void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
       if (entry.text.size() <= kLongestPortableLiteral) continue;
       text.assign(entry.text.data(), entry.text.size());
       name_long_text("", text, stream, indent);
+    }
+  }
+  // The values arrays.
+  for (const auto &opt : model_.options) {
+    if (!opt->accepted_values) continue;
+    for (const std::string &value : opt->accepted_values->values()) {
+      if (value.size() <= kLongestPortableLiteral) continue;
+      name_long_text("", c_literal_body(value), stream, indent);
     }
   }
 }

@@ -1,0 +1,79 @@
+#!/bin/sh
+# Texts longer than C guarantees for one string literal (4095 characters):
+# a long purpose, description, usage line (300 options with --long-help),
+# details, hidden option description, free text and accepted value.  The
+# generated parser must compile as C99 with -pedantic and warnings as
+# errors, print what the help previews print, and accept the long value;
+# once with the package in the spec file and once with the package and
+# version from the build (the usage line is then joined at run time).
+# Usage: long_texts.sh TOOL CC DRIVER WORK_DIR
+set -eu
+tool=$1 cc=$2 driver=$3 work=$4
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+
+# words PREFIX COUNT: "PREFIX0 PREFIX1 ..." on one line
+words() {
+  P=$1 N=$2 awk 'BEGIN {
+    for (i = 0; i < ENVIRON["N"]; i++)
+      printf "%s%s%d", (i ? " " : ""), ENVIRON["P"], i
+  }'
+}
+
+long_value=$(awk 'BEGIN { for (i = 0; i < 4200; i++) printf "v" }')
+{
+  echo "purpose \"$(words 'p\t\101-' 500)\""
+  echo "description \"$(words 'd\"q\"\u00e9' 500)\""
+  echo "section \"Options\" sectiondesc=\"$(words 's' 900)\""
+  i=0
+  while [ $i -lt 300 ]; do
+    echo "option \"option-number-$i\" - \"option $i\" int optional"
+    i=$((i + 1))
+  done
+  echo "option \"deep\" - \"with details\" optional details=\"$(words 'x??!' 800)\""
+  echo "option \"secret\" - \"$(words 'h' 900)\" hidden optional"
+  echo "text \"$(words 't' 900)\""
+  echo "option \"choice\" - \"one of two\" string optional values=\"short\",\"$long_value\""
+} > body.awr
+{ echo 'package "lp"'; echo 'version "1.0"'; cat body.awr; } > spec.awr
+
+status=0
+fail() {
+  printf "%s\n" "FAIL: $*"
+  status=1
+}
+
+# check NAME SPEC PREVIEW_ARGS CFLAGS: generate, compile, compare
+check() {
+  name=$1 spec=$2 preview_args=$3 cflags=$4
+  rm -f prog cmdline.c cmdline.h
+  "$tool" --input "$spec" --long-help
+  # shellcheck disable=SC2086
+  "$cc" -std=c99 -Wall -Wextra -pedantic -Werror $cflags -I. -o prog \
+    cmdline.c "$driver"
+  arrays=$(grep -c '^static const char .*_long_text_[0-9]*\[\] = {$' cmdline.c || true)
+  [ "$arrays" -ge 7 ] || fail "$name: only $arrays texts written as arrays"
+  for mode in help full-help detailed-help; do
+    # shellcheck disable=SC2086
+    "$tool" --input "$spec" --long-help $preview_args "--show-$mode" \
+      > "preview.$name.$mode"
+    ./prog "--$mode" > "program.$name.$mode"
+    if ! cmp "preview.$name.$mode" "program.$name.$mode"; then
+      fail "$name: --show-$mode differs from the program's --$mode:"
+      diff "preview.$name.$mode" "program.$name.$mode" | cut -c1-200 | head -20 || true
+    fi
+  done
+  grep -q -- '--option-number-299=INT' "program.$name.help" ||
+    fail "$name: the usage line lacks the last option"
+  [ "$(./prog --choice="$long_value")" = parsed ] ||
+    fail "$name: the long accepted value was refused"
+  [ "$(./prog --choice=sh)" = parsed ] ||
+    fail "$name: the short accepted value was refused"
+}
+
+check with_package spec.awr "" ""
+check from_build body.awr "--set-package=built --set-version=2.0" \
+  "-DPACKAGE=\"built\" -DVERSION=\"2.0\""
+exit $status
