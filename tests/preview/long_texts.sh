@@ -76,4 +76,26 @@ check() {
 check with_package spec.awr "" ""
 check from_build body.awr "--set-package=built --set-version=2.0" \
   "-DPACKAGE=\"built\" -DVERSION=\"2.0\""
+# A long section heading after a hidden first option: the plain help
+# assigns its own text (no leading empty line) instead of copying the full
+# help's.
+{
+  echo 'package "sp"'
+  echo 'version "1"'
+  echo 'option "ghost" g "hidden first" hidden optional'
+  echo "section \"$(words 'sec' 900)\""
+  echo 'option "shown" s "a visible option" optional'
+} > heading.awr
+"$tool" --input heading.awr --no-help --no-version
+"$cc" -std=c99 -Wall -Wextra -pedantic -Werror -DHAVE_FULL_HELP -I. -o prog \
+  cmdline.c "$(dirname "$driver")/gen_print_help_driver.c"
+grep -q '_help\[[0-9]*\] = [a-z_]*_long_text_[0-9]*;$' cmdline.c ||
+  fail "heading: the plain help does not assign its own array"
+for mode in help full-help; do
+  "$tool" --input heading.awr --no-help --no-version "--show-$mode" \
+    > "preview.heading.$mode"
+  ./prog "$mode" > "program.heading.$mode"
+  cmp "preview.heading.$mode" "program.heading.$mode" ||
+    fail "heading: --show-$mode differs from the program's $mode"
+done
 exit $status
