@@ -11,6 +11,7 @@
 
 #include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/field_helpers.h"
 #include "generator/internal_error.h"
 #include "skels/long_text_gen_class.h"
 #include "skels/print_help_string_gen_class.h"
@@ -805,6 +806,19 @@ void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
       text.assign(entry.text.data(), entry.text.size());
       name_long_text("", text, stream, indent);
     }
+  }
+  // The defaults: every option with an argument passes its default to
+  // update_arg, so each array is used.
+  for (const auto &opt : model_.options) {
+    if (!opt->default_value || !takes_argument(*opt) ||
+        opt->default_value->size() <= kLongestPortableLiteral)
+      continue;
+    const std::string body = c_literal_body(*opt->default_value);
+    if (!exceeds_literal_limit("", body)) continue;
+    long_text_gen_class array;
+    array.name = field_helpers::long_default_array(*opt);
+    array.chars = char_array_initializer("", body);
+    array.generate_long_text(stream, indent);
   }
   // The values arrays.
   for (const auto &opt : model_.options) {

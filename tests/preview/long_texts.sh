@@ -1,9 +1,10 @@
 #!/bin/sh
 # Texts longer than C guarantees for one string literal (4095 characters):
 # a long purpose, description, usage line (300 options with --long-help),
-# details, hidden option description, free text and accepted value.  The
-# generated parser must compile as C99 with -pedantic and warnings as
-# errors, print what the help previews print, and accept the long value;
+# details, hidden option description, free text, accepted value and
+# default.  The generated parser must compile as C99 with -pedantic and
+# warnings as errors, print what the help previews print, and accept the
+# long value;
 # once with the package in the spec file and once with the package and
 # version from the build (the usage line is then joined at run time).
 # Usage: long_texts.sh TOOL CC DRIVER WORK_DIR
@@ -36,6 +37,7 @@ long_value=$(awk 'BEGIN { for (i = 0; i < 4200; i++) printf "v" }')
   echo "option \"secret\" - \"$(words 'h' 900)\" hidden optional"
   echo "text \"$(words 't' 900)\""
   echo "option \"choice\" - \"one of two\" string optional values=\"short\",\"$long_value\""
+  echo "option \"fallback\" - \"long default\" string optional default=\"$long_value\""
 } > body.awr
 { echo 'package "lp"'; echo 'version "1.0"'; cat body.awr; } > spec.awr
 
@@ -54,7 +56,7 @@ check() {
   "$cc" -std=c99 -Wall -Wextra -pedantic -Werror $cflags -I. -o prog \
     cmdline.c "$driver"
   arrays=$(grep -c '^static const char .*_long_text_[0-9]*\[\] = {$' cmdline.c || true)
-  [ "$arrays" -ge 7 ] || fail "$name: only $arrays texts written as arrays"
+  [ "$arrays" -ge 8 ] || fail "$name: only $arrays texts written as arrays"
   for mode in help full-help detailed-help; do
     # shellcheck disable=SC2086
     "$tool" --input "$spec" --long-help $preview_args "--show-$mode" \
