@@ -78,6 +78,28 @@ check() {
 check with_package spec.awr "" ""
 check from_build body.awr "--set-package=built --set-version=2.0" \
   "-DPACKAGE=\"built\" -DVERSION=\"2.0\""
+# The limit itself: 4095 characters stay one literal, one more is an
+# array; the usage literal counts its "Usage: " too.  The texts are words
+# of nine letters, so wrapping turns blanks into line breaks and keeps the
+# length.
+x() {
+  awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) printf ((i % 10 == 9) ? " " : "x") }'
+}
+for edge in "purpose 4095 literal" "purpose 4096 array" \
+            "usage 4088 literal" "usage 4089 array"; do
+  set -- $edge
+  { echo 'package "e"'; echo 'version "1"'; echo "$1 \"$(x "$2")\""; } > edge.awr
+  "$tool" --input edge.awr
+  "$cc" -std=c99 -Wall -Wextra -pedantic -Werror -I. -o prog cmdline.c "$driver"
+  case $3 in
+    literal) pattern="_$1 = \"[^\"]*x\";\$" ;;
+    array) pattern="_$1 = [a-z_]*_long_text_1;\$" ;;
+  esac
+  grep -q "$pattern" cmdline.c || fail "$edge: not written as a $3"
+  [ "$(./prog --help | grep -c '^xxxxxxxxx')" -gt 40 ] ||
+    fail "$edge: the help lacks the text"
+done
+
 # A long section heading after a hidden first option: the plain help
 # assigns its own text (no leading empty line) instead of copying the full
 # help's.
