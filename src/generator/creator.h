@@ -215,6 +215,11 @@ class CmdlineParserCreator : public header_gen_class,
   // The same without the length check.
   std::string name_text_array(std::string_view prefix, const std::string &body,
                               std::ostream &stream, unsigned indent);
+  // The parts of generate_long_texts.
+  void name_long_program_texts(std::ostream &stream, unsigned indent);
+  void name_long_help_texts(std::ostream &stream, unsigned indent);
+  void define_long_defaults(std::ostream &stream, unsigned indent);
+  // long_text_array for a text without prefix, for the help writers.
   std::function<const std::string *(const std::string &)> array_of() const;
   std::map<std::string, std::string> long_text_arrays_;
   mutable std::optional<ModeOptionMap> mode_option_map_;

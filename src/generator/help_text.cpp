@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cstring>
 #include <set>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 #include "generator/c_text.h"
 #include "generator/creator.h"
@@ -775,6 +775,21 @@ std::string CmdlineParserCreator::name_text_array(std::string_view prefix,
 void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
                                                unsigned indent) {
   long_text_arrays_.clear();
+  name_long_program_texts(stream, indent);
+  name_long_help_texts(stream, indent);
+  define_long_defaults(stream, indent);
+  // The values arrays.
+  for (const auto &opt : model_.options) {
+    if (!opt->accepted_values) continue;
+    for (const std::string &value : opt->accepted_values->values()) {
+      if (value.size() <= kLongestPortableLiteral) continue;
+      name_long_text("", c_literal_body(value), stream, indent);
+    }
+  }
+}
+
+void CmdlineParserCreator::name_long_program_texts(std::ostream &stream,
+                                                   unsigned indent) {
   purpose_array = name_long_text("", purpose, stream, indent);
   // Without a package the build's package name joins the usage line; up
   // to kPackageRoom characters of it are counted.  A longer line is
@@ -786,14 +801,17 @@ void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
           "Usage: " + std::string(kPackageRoom, ' ') + " ", usage_string);
   if (usage_joined)
     usage_array = name_text_array(" ", usage_string, stream, indent);
+  else if (no_package)
+    usage_array.clear();
   else
-    usage_array = no_package
-                      ? ""
-                      : name_long_text("Usage: ", usage_string, stream, indent);
+    usage_array = name_long_text("Usage: ", usage_string, stream, indent);
   versiontext_array = name_long_text("", versiontext, stream, indent);
   description_array = name_long_text("", description, stream, indent);
-  // Every list a help array is written from (see the *_option_print
-  // hooks).
+}
+
+// Every list a help array is written from (see the *_option_print hooks).
+void CmdlineParserCreator::name_long_help_texts(std::ostream &stream,
+                                                unsigned indent) {
   const bool details = c_source_gen_class::has_details;
   const bool hidden = c_source_gen_class::has_hidden;
   std::string text;
@@ -807,8 +825,12 @@ void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
       name_long_text("", text, stream, indent);
     }
   }
-  // The defaults: every option with an argument passes its default to
-  // update_arg, so each array is used.
+}
+
+// Every option with an argument passes its default to update_arg, so each
+// array is used.
+void CmdlineParserCreator::define_long_defaults(std::ostream &stream,
+                                                unsigned indent) {
   for (const auto &opt : model_.options) {
     if (!opt->default_value || !takes_argument(*opt) ||
         opt->default_value->size() <= kLongestPortableLiteral)
@@ -819,13 +841,5 @@ void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
     array.name = field_helpers::long_default_array(*opt);
     array.chars = char_array_initializer("", body);
     array.generate_long_text(stream, indent);
-  }
-  // The values arrays.
-  for (const auto &opt : model_.options) {
-    if (!opt->accepted_values) continue;
-    for (const std::string &value : opt->accepted_values->values()) {
-      if (value.size() <= kLongestPortableLiteral) continue;
-      name_long_text("", c_literal_body(value), stream, indent);
-    }
   }
 }
