@@ -302,9 +302,8 @@ std::string c_comment_body(const std::string &text) {
   return escape_trigraphs(out);
 }
 
-bool exceeds_literal_limit(std::string_view prefix, const std::string &body) {
-  // No escape sequence stands for more bytes than it is written with.
-  if (prefix.size() + body.size() <= kLongestPortableLiteral) return false;
+bool decoded_exceeds_literal_limit(std::string_view prefix,
+                                   const std::string &body) {
   return prefix.size() + decode_c_literal(body).size() >
          kLongestPortableLiteral;
 }

@@ -43,7 +43,14 @@ constexpr size_t kLongestPortableLiteral = 4095;
 
 // Whether prefix followed by the literal with this body holds more
 // characters than kLongestPortableLiteral.
-bool exceeds_literal_limit(std::string_view prefix, const std::string &body);
+bool decoded_exceeds_literal_limit(std::string_view prefix,
+                                   const std::string &body);
+inline bool exceeds_literal_limit(std::string_view prefix,
+                                  const std::string &body) {
+  // No escape sequence stands for more bytes than it is written with.
+  return prefix.size() + body.size() > kLongestPortableLiteral &&
+         decoded_exceeds_literal_limit(prefix, body);
+}
 
 // The bytes of prefix and of the literal with this body, and the final
 // NUL, as the initialiser of a char array: character constants separated

@@ -11,7 +11,6 @@
 #ifndef ARGWRIGHT_GENERATOR_CREATOR_H
 #define ARGWRIGHT_GENERATOR_CREATOR_H
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -28,6 +27,10 @@
 
 // One entry of a help array, with the identity of what produced it, so that
 // two lists of different completeness can be aligned.
+// The arrays that hold texts too long for one literal: the name of each,
+// by its prefix and literal body.
+using LongTextArrays = std::map<std::string, std::string>;
+
 struct HelpEntry {
   enum Kind {
     SECTION,
@@ -219,9 +222,7 @@ class CmdlineParserCreator : public header_gen_class,
   void name_long_program_texts(std::ostream &stream, unsigned indent);
   void name_long_help_texts(std::ostream &stream, unsigned indent);
   void define_long_defaults(std::ostream &stream, unsigned indent);
-  // long_text_array for a text without prefix, for the help writers.
-  std::function<const std::string *(const std::string &)> array_of() const;
-  std::map<std::string, std::string> long_text_arrays_;
+  LongTextArrays long_text_arrays_;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;
 };

@@ -99,14 +99,15 @@ inline std::string long_default_array(const argwright_option &opt) {
 // Appends the C expression of the option's default text: a literal, or
 // long_default_array for a text too long for one.
 inline void append_default_text(std::string &to, const argwright_option &opt) {
-  std::string body;
-  append_literal_body(body, *opt.default_value);
-  if (exceeds_literal_limit("", body)) {
+  const size_t start = to.size();
+  to += '"';
+  append_literal_body(to, *opt.default_value);
+  if (to.size() - start - 1 > kLongestPortableLiteral &&
+      exceeds_literal_limit("", to.substr(start + 1))) {
+    to.resize(start);
     to += long_default_array(opt);
     return;
   }
-  to += '"';
-  to += body;
   to += '"';
 }
 inline void assign_literal_body(std::string &to, const std::string &text) {

@@ -169,7 +169,9 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
   def.parser_name = c_source_gen_class::parser_name;
   auto define = [&](const argwright_option &opt) {
     fill_values_fragment(def, opt);
-    assign_values_initializer(def.values, *opt.accepted_values, array_of());
+    assign_values_initializer(
+        def.values, *opt.accepted_values,
+        [this](const std::string &body) { return long_text_array("", body); });
     def.generate_values_def(stream, indent);
   };
   write_values_fragments(model_.options, stream, indent, define);

@@ -13,6 +13,7 @@
 #include "generator/creator.h"
 #include "generator/field_helpers.h"
 #include "generator/internal_error.h"
+#include "skels/help_array_line_gen_class.h"
 #include "skels/long_text_gen_class.h"
 #include "skels/print_help_string_gen_class.h"
 
@@ -488,28 +489,33 @@ class IndexText {
   bool written_ = false;
 };
 
-// The help text of a line, or the name of the array that holds it when
-// it is too long for one literal.
-template <typename ArrayOf>
-void set_line_text(print_help_string_gen_class &line, std::string_view text,
-                   ArrayOf array_of) {
+// Writes a help line with this text: as a literal, or as the name of the
+// array that holds a text too long for one literal.
+void write_help_line(print_help_string_gen_class &line, std::string_view text,
+                     const LongTextArrays &arrays, std::ostream &stream,
+                     unsigned indent) {
+  if (text.size() > kLongestPortableLiteral) {
+    const auto found = arrays.find(std::string(text));
+    if (found != arrays.end()) {
+      help_array_line_gen_class array_line;
+      array_line.make_copy = line.make_copy;
+      array_line.target_array = line.target_array;
+      array_line.entry_index = line.entry_index;
+      array_line.text_array = found->second;
+      array_line.generate_help_array_line(stream, indent);
+      return;
+    }
+  }
   line.help_text.assign(text.data(), text.size());
-  const std::string *array = array_of(line.help_text);
-  if (array)
-    line.text_array = *array;
-  else
-    line.text_array.clear();
+  line.generate_print_help_string(stream, indent);
 }
 
-template <typename ArrayOf>
 void write_literal_lines(std::ostream &stream, unsigned indent,
                          const std::vector<HelpEntry> &entries,
-                         ArrayOf array_of) {
+                         const LongTextArrays &arrays) {
   print_help_string_gen_class line;
-  for (const HelpEntry &entry : entries) {
-    set_line_text(line, entry.text, array_of);
-    line.generate_print_help_string(stream, indent);
-  }
+  for (const HelpEntry &entry : entries)
+    write_help_line(line, entry.text, arrays, stream, indent);
 }
 
 }  // namespace
@@ -665,14 +671,16 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     // the array holds exactly the smaller list in every case.
     const bool aligned = found < larger.size();
     line.assign_literal = !aligned || !same_text(larger[found], wanted);
-    // The text is written only when assigned as a literal.
-    if (line.assign_literal) set_line_text(line, wanted.text, array_of());
     if (aligned)
       from_index.set(found);
     else
       from_index.clear();
     entry_index.set(written++);
-    line.generate_print_help_string(stream, indent);
+    // The text is written only when assigned as a literal.
+    if (line.assign_literal)
+      write_help_line(line, wanted.text, long_text_arrays_, stream, indent);
+    else
+      line.generate_print_help_string(stream, indent);
     if (aligned) position = found + 1;
   }
   line.is_last = true;
@@ -684,7 +692,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned indent) {
-  write_literal_lines(stream, indent, help_entries(true, true), array_of());
+  write_literal_lines(stream, indent, help_entries(true, true),
+                      long_text_arrays_);
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(
@@ -695,7 +704,8 @@ void CmdlineParserCreator::generate_full_help_option_print(
         help_entries(true, false), args_info_name + "_full_help",
         args_info_name + "_detailed_help");
   else
-    write_literal_lines(stream, indent, help_entries(true, false), array_of());
+    write_literal_lines(stream, indent, help_entries(true, false),
+                        long_text_arrays_);
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
@@ -703,7 +713,7 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
   const bool details = c_source_gen_class::has_details;
   if (!details && !c_source_gen_class::has_hidden) {
     write_literal_lines(stream, indent, help_entries(false, false),
-                        array_of());
+                        long_text_arrays_);
     return;
   }
   const std::string source =
@@ -730,11 +740,6 @@ std::vector<int> CmdlineParserCreator::help_line_indexes() const {
     indexes[position] = static_cast<int>(i);
   }
   return indexes;
-}
-
-std::function<const std::string *(const std::string &)>
-CmdlineParserCreator::array_of() const {
-  return [this](const std::string &body) { return long_text_array("", body); };
 }
 
 const std::string *CmdlineParserCreator::long_text_array(
