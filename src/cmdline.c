@@ -25,6 +25,12 @@
 
 #include <getopt.h>
 
+#if !defined CMDLINE_PARSER_PACKAGE && !defined PACKAGE
+#error "PACKAGE is not defined: add a package statement to the spec file, define PACKAGE (as autoconf's config.h does) or generate with argwright --set-package"
+#endif
+#if !defined CMDLINE_PARSER_VERSION && !defined VERSION
+#error "VERSION is not defined: add a version statement to the spec file, define VERSION (as autoconf's config.h does) or generate with argwright --set-version"
+#endif
 #include "cmdline.h"
 
 const char *argwright_args_info_purpose = "This program generates a C function that uses getopt_long function\nto parse the command line options, validate them and fill a struct.";

@@ -28,6 +28,12 @@ std::string compiled_text(const std::string &body) {
   return bytes;
 }
 
+std::string version_line(const std::string &package,
+                         const std::string &version) {
+  return compiled_text(c_literal_body(package)) + " " +
+         compiled_text(c_literal_body(version));
+}
+
 std::string command_line_text(int argc, const char *const *argv,
                               const std::optional<std::string> &args) {
   std::string text;

@@ -16,6 +16,11 @@ void output_formatted_string(const std::string &text,
 // printf's "%s": the decoded bytes up to the first NUL.
 std::string compiled_text(const std::string &body);
 
+// The line the compiled parser prints first for --version and --help: the
+// package and the version, each as its C literal in the header makes it.
+std::string version_line(const std::string &package,
+                         const std::string &version);
+
 // The command line recorded in generated files: every argument followed by
 // one blank, then the spec file's args string, when there is one.
 std::string command_line_text(int argc, const char *const *argv,

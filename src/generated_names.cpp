@@ -250,6 +250,7 @@ const TakenName kTakenNames[] = {
     {"write_into_file", O, kOwn}, {"write_multiple_into_file", O, kOwn},
     {"config_file_option", O, kOwn}, {"config_value_refused", O, kOwn},
     {"read_config_line", O, kOwn},
+    {"exit_status_after_print", O, kOwn}, {"init_usage_text", O, kOwn},
     // the build
     {"PACKAGE", M, kConfig}, {"PACKAGE_NAME", M, kConfig},
     {"VERSION", M, kConfig}, {"HAVE_CONFIG_H", M, kConfig},

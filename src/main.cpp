@@ -124,7 +124,7 @@ bool check_print_mode_texts() {
 // The help as the generated parser prints it, with the package and version
 // line in place of its version block.
 void show_help(const CmdlineParserCreator &creator) {
-  std::cout << *argwright_package << " " << *argwright_version << "\n";
+  std::cout << version_line(*argwright_package, *argwright_version) << "\n";
   const std::string purpose = compiled_text(creator.generate_purpose());
   if (!purpose.empty()) std::cout << "\n" << purpose << "\n";
   std::cout << "\n"
@@ -170,7 +170,7 @@ bool close_standard_output() {
 // Prints the chosen preview, or generates the files; false on failure.
 bool produce_output(CmdlineParserCreator &creator) {
   if (args_info.show_version_given) {
-    std::cout << *argwright_package << " " << *argwright_version << "\n";
+    std::cout << version_line(*argwright_package, *argwright_version) << "\n";
   } else if (args_info.show_help_given || args_info.show_full_help_given ||
              args_info.show_detailed_help_given) {
     show_help(creator);

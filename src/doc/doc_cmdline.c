@@ -25,6 +25,12 @@
 
 #include <getopt.h>
 
+#if !defined DOC_CMDLINE_PARSER_PACKAGE && !defined PACKAGE
+#error "PACKAGE is not defined: add a package statement to the spec file, define PACKAGE (as autoconf's config.h does) or generate with argwright --set-package"
+#endif
+#if !defined DOC_CMDLINE_PARSER_VERSION && !defined VERSION
+#error "VERSION is not defined: add a version statement to the spec file, define VERSION (as autoconf's config.h does) or generate with argwright --set-version"
+#endif
 #include "doc_cmdline.h"
 
 const char *doc_args_info_purpose = "Writes a man page, Markdown or shell completion from an argwright spec file.\nThe spec file describes the program's options, their arguments and help texts.";

@@ -301,3 +301,45 @@ std::string c_comment_body(const std::string &text) {
   }
   return escape_trigraphs(out);
 }
+
+bool decoded_exceeds_literal_limit(std::string_view prefix,
+                                   const std::string &body) {
+  return prefix.size() + decode_c_literal(body).size() >
+         kLongestPortableLiteral;
+}
+
+namespace {
+
+// A character constant for the byte c: printable ASCII as itself, a quote
+// and a backslash escaped, every other byte as an octal escape.
+void append_char_constant(std::string &out, unsigned char c) {
+  out += '\'';
+  if (c == '\'' || c == '\\') {
+    out += '\\';
+    out += static_cast<char>(c);
+  } else if (c >= 0x20 && c < 0x7F) {
+    out += static_cast<char>(c);
+  } else {
+    const char octal[] = {'\\', static_cast<char>('0' + (c >> 6)),
+                          static_cast<char>('0' + ((c >> 3) & 7)),
+                          static_cast<char>('0' + (c & 7))};
+    out.append(octal, sizeof octal);
+  }
+  out += '\'';
+}
+
+}  // namespace
+
+std::string char_array_initializer(std::string_view prefix,
+                                   const std::string &body) {
+  constexpr size_t kPerLine = 12;
+  const std::string bytes = std::string(prefix) + decode_c_literal(body);
+  std::string out;
+  out.reserve(bytes.size() * 6 + 8);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    append_char_constant(out, static_cast<unsigned char>(bytes[i]));
+    out += (i + 1) % kPerLine == 0 ? ",\n" : ", ";
+  }
+  out += '0';
+  return out;
+}

@@ -36,6 +36,28 @@ void append_double_stray_backslashes(std::string &out, std::string_view text);
 // universal character names as UTF-8.
 std::string decode_c_literal(const std::string &body);
 
+// The number of characters C guarantees in one string literal (after
+// adjacent literals are joined); gcc and clang warn about longer ones
+// under -pedantic.
+constexpr size_t kLongestPortableLiteral = 4095;
+
+// Whether prefix followed by the literal with this body holds more
+// characters than kLongestPortableLiteral.
+bool decoded_exceeds_literal_limit(std::string_view prefix,
+                                   const std::string &body);
+inline bool exceeds_literal_limit(std::string_view prefix,
+                                  const std::string &body) {
+  // No escape sequence stands for more bytes than it is written with.
+  return prefix.size() + body.size() > kLongestPortableLiteral &&
+         decoded_exceeds_literal_limit(prefix, body);
+}
+
+// The bytes of prefix and of the literal with this body, and the final
+// NUL, as the initialiser of a char array: character constants separated
+// by ", ", a line break after every 12 of them, ending in 0.
+std::string char_array_initializer(std::string_view prefix,
+                                   const std::string &body);
+
 // A text placed inside a C block comment: "*/" would end the comment early
 // and "/*" draws a warning, so a blank goes between the two characters;
 // trigraphs are broken up as in literals ("??/" ending a line would join

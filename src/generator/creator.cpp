@@ -163,6 +163,8 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
       has_typed_multiple_options_with_default(model_.options);
   multiple_options_with_type = has_multiple_options_with_type(model_);
   no_package = !model_.package.has_value();
+  version_from_build = !model_.version.has_value();
+  handles_printing = prints_and_exits_for_some_option();
   set_has_arg_types();
 }
 
@@ -173,6 +175,14 @@ bool CmdlineParserCreator::some_option_calls_update_arg() const {
     if (opt->multiple ? opt->arg_type != ARG_NO : !prints_and_exits(*opt))
       return true;
   }
+  return false;
+}
+
+// Whether the parser prints the help or the version for some option and
+// exits.
+bool CmdlineParserCreator::prints_and_exits_for_some_option() const {
+  for (const auto &opt : model_.options)
+    if (prints_and_exits(*opt)) return true;
   return false;
 }
 

@@ -27,6 +27,10 @@
 
 // One entry of a help array, with the identity of what produced it, so that
 // two lists of different completeness can be aligned.
+// The arrays that hold texts too long for one literal: the name of each,
+// by its prefix and literal body.
+using LongTextArrays = std::map<std::string, std::string>;
+
 struct HelpEntry {
   enum Kind {
     SECTION,
@@ -145,6 +149,7 @@ class CmdlineParserCreator : public header_gen_class,
                                     unsigned indent) override;
   void generate_option_values(std::ostream &stream, unsigned indent) override;
   void generate_reset_groups(std::ostream &stream, unsigned indent) override;
+  void generate_long_texts(std::ostream &stream, unsigned indent) override;
   void generate_update_multiple_given(std::ostream &stream,
                                       unsigned indent) override;
 
@@ -187,6 +192,7 @@ class CmdlineParserCreator : public header_gen_class,
   void fill_source_slots(const GeneratorSettings &s);
 
   bool some_option_calls_update_arg() const;
+  bool prints_and_exits_for_some_option() const;
   bool prints_own_help(const char *long_name) const;
   void handle_options(std::ostream &stream, unsigned indent, bool with_short);
   void generate_help_option_print_from_lists(
@@ -200,6 +206,22 @@ class CmdlineParserCreator : public header_gen_class,
   // Every help text written, at a fixed address: the entries view them.
   mutable HelpTextStore help_text_store_;
   bool help_entries_kept_ = false;
+  // The array that holds a literal body too long for one literal
+  // (prefix and body as the key), or null; named by generate_long_texts.
+  const std::string *long_text_array(std::string_view prefix,
+                                     const std::string &body) const;
+  // Names an array for prefix and body when they are too long for one
+  // literal; the name, or "" for a text that fits.
+  std::string name_long_text(std::string_view prefix, const std::string &body,
+                             std::ostream &stream, unsigned indent);
+  // The same without the length check.
+  std::string name_text_array(std::string_view prefix, const std::string &body,
+                              std::ostream &stream, unsigned indent);
+  // The parts of generate_long_texts.
+  void name_long_program_texts(std::ostream &stream, unsigned indent);
+  void name_long_help_texts(std::ostream &stream, unsigned indent);
+  void define_long_defaults(std::ostream &stream, unsigned indent);
+  LongTextArrays long_text_arrays_;
   mutable std::optional<ModeOptionMap> mode_option_map_;
   mutable std::optional<ModeOptMap> mode_opt_map_;
 };

@@ -91,6 +91,25 @@ void assign_converted(std::string &to, const std::string &text,
 inline void append_literal_body(std::string &to, const std::string &text) {
   append_converted(to, text, literal_specials, c_literal_body);
 }
+// The array that holds an option's default text when it is too long for
+// one literal (defined by generate_long_texts).
+inline std::string long_default_array(const argwright_option &opt) {
+  return "long_default_" + var_of(opt);
+}
+// Appends the C expression of the option's default text: a literal, or
+// long_default_array for a text too long for one.
+inline void append_default_text(std::string &to, const argwright_option &opt) {
+  const size_t start = to.size();
+  to += '"';
+  append_literal_body(to, *opt.default_value);
+  if (to.size() - start - 1 > kLongestPortableLiteral &&
+      exceeds_literal_limit("", to.substr(start + 1))) {
+    to.resize(start);
+    to += long_default_array(opt);
+    return;
+  }
+  to += '"';
+}
 inline void assign_literal_body(std::string &to, const std::string &text) {
   assign_converted(to, text, literal_specials, c_literal_body);
 }

@@ -69,11 +69,22 @@ void fill_option_field(option_arg_gen_class &field,
 }
 
 // "a", "b", 0: the values as C string literals and the terminating null.
-void assign_values_initializer(std::string &to, const AcceptedValues &values) {
+// A value too long for one literal is the array that array_of names.
+template <typename ArrayOf>
+void assign_values_initializer(std::string &to, const AcceptedValues &values,
+                               ArrayOf array_of) {
   to.clear();
+  std::string body;
   for (const std::string &value : values.values()) {
+    body.clear();
+    field_helpers::append_literal_body(body, value);
+    if (const std::string *array = array_of(body)) {
+      to += *array;
+      to += ", ";
+      continue;
+    }
     to += '"';
-    field_helpers::append_literal_body(to, value);
+    to += body;
     to += "\", ";
   }
   to += '0';
@@ -158,7 +169,9 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream,
   def.parser_name = c_source_gen_class::parser_name;
   auto define = [&](const argwright_option &opt) {
     fill_values_fragment(def, opt);
-    assign_values_initializer(def.values, *opt.accepted_values);
+    assign_values_initializer(
+        def.values, *opt.accepted_values,
+        [this](const std::string &body) { return long_text_array("", body); });
     def.generate_values_def(stream, indent);
   };
   write_values_fragments(model_.options, stream, indent, define);

@@ -7,10 +7,14 @@
 #include <cstring>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "generator/c_text.h"
 #include "generator/creator.h"
+#include "generator/field_helpers.h"
 #include "generator/internal_error.h"
+#include "skels/help_array_line_gen_class.h"
+#include "skels/long_text_gen_class.h"
 #include "skels/print_help_string_gen_class.h"
 
 namespace {
@@ -485,13 +489,33 @@ class IndexText {
   bool written_ = false;
 };
 
-void write_literal_lines(std::ostream &stream, unsigned indent,
-                         const std::vector<HelpEntry> &entries) {
-  print_help_string_gen_class line;
-  for (const HelpEntry &entry : entries) {
-    line.help_text.assign(entry.text.data(), entry.text.size());
-    line.generate_print_help_string(stream, indent);
+// Writes a help line with this text: as a literal, or as the name of the
+// array that holds a text too long for one literal.
+void write_help_line(print_help_string_gen_class &line, std::string_view text,
+                     const LongTextArrays &arrays, std::ostream &stream,
+                     unsigned indent) {
+  if (text.size() > kLongestPortableLiteral) {
+    const auto found = arrays.find(std::string(text));
+    if (found != arrays.end()) {
+      help_array_line_gen_class array_line;
+      array_line.make_copy = line.make_copy;
+      array_line.target_array = line.target_array;
+      array_line.entry_index = line.entry_index;
+      array_line.text_array = found->second;
+      array_line.generate_help_array_line(stream, indent);
+      return;
+    }
   }
+  line.help_text.assign(text.data(), text.size());
+  line.generate_print_help_string(stream, indent);
+}
+
+void write_literal_lines(std::ostream &stream, unsigned indent,
+                         const std::vector<HelpEntry> &entries,
+                         const LongTextArrays &arrays) {
+  print_help_string_gen_class line;
+  for (const HelpEntry &entry : entries)
+    write_help_line(line, entry.text, arrays, stream, indent);
 }
 
 }  // namespace
@@ -647,15 +671,16 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     // the array holds exactly the smaller list in every case.
     const bool aligned = found < larger.size();
     line.assign_literal = !aligned || !same_text(larger[found], wanted);
-    // The text is written only when assigned as a literal.
-    if (line.assign_literal)
-      line.help_text.assign(wanted.text.data(), wanted.text.size());
     if (aligned)
       from_index.set(found);
     else
       from_index.clear();
     entry_index.set(written++);
-    line.generate_print_help_string(stream, indent);
+    // The text is written only when assigned as a literal.
+    if (line.assign_literal)
+      write_help_line(line, wanted.text, long_text_arrays_, stream, indent);
+    else
+      line.generate_print_help_string(stream, indent);
     if (aligned) position = found + 1;
   }
   line.is_last = true;
@@ -667,7 +692,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned indent) {
-  write_literal_lines(stream, indent, help_entries(true, true));
+  write_literal_lines(stream, indent, help_entries(true, true),
+                      long_text_arrays_);
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(
@@ -678,14 +704,16 @@ void CmdlineParserCreator::generate_full_help_option_print(
         help_entries(true, false), args_info_name + "_full_help",
         args_info_name + "_detailed_help");
   else
-    write_literal_lines(stream, indent, help_entries(true, false));
+    write_literal_lines(stream, indent, help_entries(true, false),
+                        long_text_arrays_);
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                                                       unsigned indent) {
   const bool details = c_source_gen_class::has_details;
   if (!details && !c_source_gen_class::has_hidden) {
-    write_literal_lines(stream, indent, help_entries(false, false));
+    write_literal_lines(stream, indent, help_entries(false, false),
+                        long_text_arrays_);
     return;
   }
   const std::string source =
@@ -712,4 +740,111 @@ std::vector<int> CmdlineParserCreator::help_line_indexes() const {
     indexes[position] = static_cast<int>(i);
   }
   return indexes;
+}
+
+const std::string *CmdlineParserCreator::long_text_array(
+    std::string_view prefix, const std::string &body) const {
+  if (long_text_arrays_.empty() ||
+      prefix.size() + body.size() <= kLongestPortableLiteral)
+    return nullptr;
+  const auto found = long_text_arrays_.find(std::string(prefix) + body);
+  return found == long_text_arrays_.end() ? nullptr : &found->second;
+}
+
+std::string CmdlineParserCreator::name_long_text(std::string_view prefix,
+                                                 const std::string &body,
+                                                 std::ostream &stream,
+                                                 unsigned indent) {
+  if (!exceeds_literal_limit(prefix, body)) return "";
+  return name_text_array(prefix, body, stream, indent);
+}
+
+std::string CmdlineParserCreator::name_text_array(std::string_view prefix,
+                                                  const std::string &body,
+                                                  std::ostream &stream,
+                                                  unsigned indent) {
+  // The prefix is plain text, so equal keys stand for equal bytes.
+  const auto [entry, added] =
+      long_text_arrays_.emplace(std::string(prefix) + body, std::string());
+  if (added) {
+    entry->second = args_info_name + "_long_text_" +
+                    std::to_string(long_text_arrays_.size());
+    long_text_gen_class array;
+    array.name = entry->second;
+    array.chars = char_array_initializer(prefix, body);
+    array.generate_long_text(stream, indent);
+  }
+  return entry->second;
+}
+
+void CmdlineParserCreator::generate_long_texts(std::ostream &stream,
+                                               unsigned indent) {
+  long_text_arrays_.clear();
+  name_long_program_texts(stream, indent);
+  name_long_help_texts(stream, indent);
+  define_long_defaults(stream, indent);
+  // The values arrays.
+  for (const auto &opt : model_.options) {
+    if (!opt->accepted_values) continue;
+    for (const std::string &value : opt->accepted_values->values()) {
+      if (value.size() <= kLongestPortableLiteral) continue;
+      name_long_text("", c_literal_body(value), stream, indent);
+    }
+  }
+}
+
+void CmdlineParserCreator::name_long_program_texts(std::ostream &stream,
+                                                   unsigned indent) {
+  purpose_array = name_long_text("", purpose, stream, indent);
+  // Without a package the build's package name joins the usage line; up
+  // to kPackageRoom characters of it are counted.  A longer line is
+  // joined at run time from the package and the rest of the line.
+  constexpr size_t kPackageRoom = 255;
+  usage_joined =
+      no_package &&
+      exceeds_literal_limit(
+          "Usage: " + std::string(kPackageRoom, ' ') + " ", usage_string);
+  if (usage_joined)
+    usage_array = name_text_array(" ", usage_string, stream, indent);
+  else if (no_package)
+    usage_array.clear();
+  else
+    usage_array = name_long_text("Usage: ", usage_string, stream, indent);
+  versiontext_array = name_long_text("", versiontext, stream, indent);
+  description_array = name_long_text("", description, stream, indent);
+}
+
+// Every list a help array is written from (see the *_option_print hooks).
+void CmdlineParserCreator::name_long_help_texts(std::ostream &stream,
+                                                unsigned indent) {
+  const bool details = c_source_gen_class::has_details;
+  const bool hidden = c_source_gen_class::has_hidden;
+  std::string text;
+  for (const auto &[shown_hidden, shown_details, used] :
+       {std::tuple{true, true, details}, std::tuple{true, false, hidden},
+        std::tuple{false, false, true}}) {
+    if (!used) continue;
+    for (const HelpEntry &entry : help_entries(shown_hidden, shown_details)) {
+      if (entry.text.size() <= kLongestPortableLiteral) continue;
+      text.assign(entry.text.data(), entry.text.size());
+      name_long_text("", text, stream, indent);
+    }
+  }
+}
+
+// Every option with an argument passes its default to update_arg, so each
+// array is used.
+void CmdlineParserCreator::define_long_defaults(std::ostream &stream,
+                                                unsigned indent) {
+  for (const auto &opt : model_.options) {
+    if (!opt->default_value || !takes_argument(*opt) ||
+        opt->default_value->size() <= kLongestPortableLiteral)
+      continue;
+    const std::string body = c_literal_body(*opt->default_value);
+    if (!exceeds_literal_limit("", body)) continue;
+    long_text_gen_class array;
+    array.name = field_helpers::long_default_array(*opt);
+    array.chars = char_array_initializer("", body);
+    array.generate_long_text(stream, indent);
+  }
 }

@@ -37,9 +37,9 @@ void assign_initial_value(std::string &to, const argwright_option &opt) {
         to = "NULL";
         return;
       }
-      to = "argwright_strdup (\"";
-      field_helpers::append_literal_body(to, *def);
-      to += "\")";
+      to = "argwright_strdup (";
+      field_helpers::append_default_text(to, opt);
+      to += ")";
       return;
     case ARG_ENUM:
       to = var_of(opt);

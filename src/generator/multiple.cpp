@@ -28,9 +28,8 @@ void assign_default_value_expr(std::string &to, const argwright_option &opt) {
   const std::string &value = *opt.default_value;
   switch (opt.arg_type) {
     case ARG_STRING:
-      to = "\"";
-      field_helpers::append_literal_body(to, value);
-      to += '"';
+      to.clear();
+      field_helpers::append_default_text(to, opt);
       return;
     case ARG_ENUM:
       to.assign(*opt.arg_var).append("_arg_");

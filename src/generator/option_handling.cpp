@@ -58,10 +58,8 @@ void fill_option_details(const argwright_option &opt,
   field_helpers::assign_values_array_name(option.possible_values, parser_name,
                                           opt);
   if (opt.default_value) {
-    option.default_value_text = "\"";
-    field_helpers::append_literal_body(option.default_value_text,
-                                       *opt.default_value);
-    option.default_value_text += '"';
+    option.default_value_text.clear();
+    field_helpers::append_default_text(option.default_value_text, opt);
   } else {
     option.default_value_text = "0";
   }

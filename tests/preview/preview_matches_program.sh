@@ -1,8 +1,10 @@
 #!/bin/sh
 # The help preview of argwright (--show-help, --show-full-help,
-# --show-detailed-help) must print, after its first line, exactly the bytes
-# that the compiled parser prints for --help, --full-help and
-# --detailed-help after its version line.  Every text of the table below
+# --show-detailed-help) must print exactly the bytes that the compiled
+# parser prints for --help, --full-help and --detailed-help, and
+# --show-version the line the parser's --version prints first.  The package
+# and version hold C escapes, decoded in the first line and the usage line
+# as the compiler decodes them.  Every text of the table below
 # (written as in a spec file) is used as purpose, description, option
 # description, details, hidden option, type label, default, accepted value,
 # section, group and free text; the generated parser is compiled with
@@ -32,8 +34,8 @@ shown\0hidden
 END
 
 {
-  echo 'package "pkg"'
-  echo 'version "1.0"'
+  echo 'package "p\tk\101\x42 \"q\" \u00e9 ??! \q"'
+  echo 'version "1\t2\060 \\ end"'
   n=0
   all=
   while IFS= read -r text; do
@@ -59,11 +61,9 @@ status=0
 for mode in help full-help detailed-help; do
   "$tool" --input spec.awr "--show-$mode" > "preview.$mode"
   ./prog "--$mode" > "program.$mode"
-  tail -n +2 "preview.$mode" > "preview.$mode.rest"
-  tail -n +2 "program.$mode" > "program.$mode.rest"
-  if ! cmp "preview.$mode.rest" "program.$mode.rest"; then
+  if ! cmp "preview.$mode" "program.$mode"; then
     printf "%s\n" "FAIL: --show-$mode differs from the program's --$mode:"
-    diff "preview.$mode.rest" "program.$mode.rest" || true
+    diff "preview.$mode" "program.$mode" || true
     status=1
   fi
   # The comparison must have compared real help texts.
@@ -72,4 +72,17 @@ for mode in help full-help detailed-help; do
     status=1
   fi
 done
+"$tool" --input spec.awr --show-version > preview.version
+./prog --version | head -n 1 > program.version
+if ! cmp preview.version program.version; then
+  printf "%s\n" "FAIL: --show-version differs from the program's first line:"
+  diff preview.version program.version || true
+  status=1
+fi
+# The escapes must have been decoded: a tab, "AB" and the quotes.
+tab=$(printf '\t')
+if ! grep -q "^p${tab}kAB \"q\" " program.version; then
+  printf "%s\n" "FAIL: unexpected version line: $(cat program.version)"
+  status=1
+fi
 exit $status

@@ -101,3 +101,45 @@ TEST(CText, LiteralsDecodeAsTheCompilerReadsThem) {
   for (const Case &c : cases)
     EXPECT_EQ(decode_c_literal(c.body), c.bytes) << c.body;
 }
+
+TEST(CText, LiteralLimitCountsTheCompiledCharacters) {
+  const std::string fits(kLongestPortableLiteral, 'x');
+  struct Case {
+    std::string prefix, body;
+    bool exceeds;
+  } cases[] = {
+      {"", fits, false},
+      {"", fits + "y", true},
+      // Escapes count as the bytes they stand for.
+      {"", fits.substr(2) + "\\n", false},
+      {"", fits.substr(4) + "\\303\\251\\u00e9", false},
+      {"", fits.substr(4) + "\\303\\251\\u00e9\\t", true},
+      // A stray backslash is doubled: it stays one character.
+      {"", fits.substr(1) + "\\", false},
+      {"Usage: ", fits.substr(7), false},
+      {"Usage: ", fits.substr(6), true},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(exceeds_literal_limit(c.prefix, c.body), c.exceeds)
+        << c.prefix.size() << " + " << c.body.size();
+}
+
+TEST(CText, CharArrayInitializerHoldsTheCompiledBytes) {
+  struct Case {
+    const char *prefix, *body, *initializer;
+  } cases[] = {
+      {"", "", "0"},
+      {"U: ", "a", "'U', ':', ' ', 'a', 0"},
+      {"", "q\\\"'\\\\", "'q', '\"', '\\'', '\\\\', 0"},
+      {"", "\\t\\n\\303\\u00e9",
+       "'\\011', '\\012', '\\303', '\\303', '\\251', 0"},
+      // A NUL stays, as in the literal; trigraphs cannot form.
+      {"", "a\\0b?\?!", "'a', '\\000', 'b', '?', '?', '!', 0"},
+      {"", "abcdefghijklm",
+       "'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l',\n"
+       "'m', 0"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(char_array_initializer(c.prefix, c.body), c.initializer)
+        << c.body;
+}

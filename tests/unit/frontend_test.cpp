@@ -53,6 +53,21 @@ TEST(CompiledText, DecodesAndStopsAtTheFirstNul) {
   EXPECT_EQ(compiled_text("\\\\0 kept"), "\\0 kept");
 }
 
+TEST(VersionLine, EachTextDecodedOnItsOwn) {
+  struct Case {
+    const char *package, *version, *line;
+  } cases[] = {
+      {"pkg", "1.0", "pkg 1.0"},
+      {"p\\tk", "1\\t2", "p\tk 1\t2"},
+      {"say \\\"hi\\\"", "\\x41\\102", "say \"hi\" AB"},
+      // A NUL ends the package alone; a stray backslash stays.
+      {"cut\\0off", "\\q", "cut \\q"},
+      {"what?\?!", "", "what?\?! "},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(version_line(c.package, c.version), c.line) << c.package;
+}
+
 TEST(Notices, LegalNoticeHasSixLinesWithTheYears) {
   std::ostringstream out;
   print_copyright(out);

@@ -222,7 +222,7 @@ TEST_F(HeaderTest, FixedTextUsesNamesAndMacros) {
       "#ifndef MY_PARSER_PACKAGE_NAME\n"
       "/** @brief the complete program name (used for help and version) */\n"
       "#ifdef PACKAGE_NAME\n#define MY_PARSER_PACKAGE_NAME PACKAGE_NAME\n"
-      "#else\n#define MY_PARSER_PACKAGE_NAME PACKAGE\n#endif\n#endif\n",
+      "#else\n#define MY_PARSER_PACKAGE_NAME MY_PARSER_PACKAGE\n#endif\n#endif\n",
       "#define MY_PARSER_VERSION VERSION\n",
       // no enum option: no empty line before the structure's comment
       "#endif\n/** @brief Where the command line options are stored */\n"

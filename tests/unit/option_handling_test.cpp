@@ -278,12 +278,12 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
             indented(8, {"case 'h':\t/* Print help and exit.  */",
                          "  cmdline_parser_print_help ();",
                          "  cmdline_parser_free (&local_args_info);",
-                         "  exit (EXIT_SUCCESS);"}) +
+                         "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n" +
                 indented(8, {"case 'V':\t/* Print version and exit.  */",
                              "  cmdline_parser_print_version ();",
                              "  cmdline_parser_free (&local_args_info);",
-                             "  exit (EXIT_SUCCESS);"}) +
+                             "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n");
   // The long-only ones get numbered labels; every case exits.
   EXPECT_EQ(long_only_cases(),
@@ -291,13 +291,13 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
                          "and hidden options, and exit.  */",
                          "  cmdline_parser_print_detailed_help ();",
                          "  cmdline_parser_free (&local_args_info);",
-                         "  exit (EXIT_SUCCESS);"}) +
+                         "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n" +
                 indented(8, {"case 257:\t/* Print help, including hidden "
                              "options, and exit.  */",
                              "  cmdline_parser_print_full_help ();",
                              "  cmdline_parser_free (&local_args_info);",
-                             "  exit (EXIT_SUCCESS);"}) +
+                             "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n");
 }
 
@@ -312,13 +312,13 @@ TEST_F(OptionHandling, OwnLettersOfFullAndDetailedHelpAreCaseLabels) {
                          "options, and exit.  */",
                          "  cmdline_parser_print_full_help ();",
                          "  cmdline_parser_free (&local_args_info);",
-                         "  exit (EXIT_SUCCESS);"}) +
+                         "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n" +
                 indented(8, {"case 'D':\t/* Print help, including all "
                              "details and hidden options, and exit.  */",
                              "  cmdline_parser_print_detailed_help ();",
                              "  cmdline_parser_free (&local_args_info);",
-                             "  exit (EXIT_SUCCESS);"}) +
+                             "  exit (exit_status_after_print (argv[0]));"}) +
                 "\n\n");
 }
 
@@ -365,26 +365,26 @@ TEST(HelpAndVersionFragments, EachForm) {
       {false, false, "'h'",
        "case 'h':\t/* Print help and exit.  */\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       // An own full-help or detailed-help option with a short letter is
       // labelled with it, so the letter reaches it.
       {false, true, "'h'",
        "case 'h':\t/* Print help, including hidden options, and exit.  */\n"
        "    p_print_full_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       {true, false, "'h'",
        "case 'h':\t/* Print help, including all details and hidden "
        "options, and exit.  */\n"
        "    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       {false, false, "256",
        "case 256:\t/* Print help and exit.  */\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
       {false, true, "257",
        "case 257:\t/* Print help, including hidden options, and exit.  */\n"
        "    p_print_full_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);"},
+       "    exit (exit_status_after_print (argv[0]));"},
   };
   for (const Case &c : cases) {
     handle_help_gen_class help;
@@ -406,7 +406,7 @@ TEST(HelpAndVersionFragments, EachForm) {
                              ":\t/* Print version and exit.  */\n"
                              "    p_print_version ();\n"
                              "    p_free (&local_args_info);\n"
-                             "    exit (EXIT_SUCCESS);");
+                             "    exit (exit_status_after_print (argv[0]));");
   }
 }
 
