@@ -166,8 +166,9 @@ std::string create_filename(const std::string &name,
 }
 
 std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
+  // Binary, so that lines end in "\n" on every platform.
   auto stream = std::make_unique<std::ofstream>(
-      filename, std::ios::out | std::ios::trunc);
+      filename, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!stream->is_open()) {
     std::fprintf(stderr, "Error creating %s\n", filename.c_str());
     return nullptr;
@@ -185,7 +186,8 @@ PendingOutputFile::~PendingOutputFile() {
 }
 
 std::ostream *PendingOutputFile::open() {
-  file_ = std::fopen(temporary_.c_str(), "w");
+  // Binary, so that lines end in "\n" on every platform.
+  file_ = std::fopen(temporary_.c_str(), "wb");
   if (!file_) {
     std::fprintf(stderr, "Error creating %s\n", path_.c_str());
     return nullptr;
@@ -214,6 +216,10 @@ bool PendingOutputFile::commit() {
     std::fprintf(stderr, "Error writing %s\n", path_.c_str());
     return false;
   }
+#ifdef _WIN32
+  // rename does not replace an existing file there.
+  std::remove(path_.c_str());
+#endif
   if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
     std::fprintf(stderr, "Error creating %s\n", path_.c_str());
     return false;

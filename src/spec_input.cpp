@@ -19,7 +19,8 @@ bool stdin_is_directory() {
 
 bool open_spec_input(const char *path) {
   argwright_input_filename = std::string(path);
-  if (std::freopen(path, "r", stdin) && !stdin_is_directory()) return true;
+  // Binary: a Windows build reads the same bytes ("\r" included) as others.
+  if (std::freopen(path, "rb", stdin) && !stdin_is_directory()) return true;
   std::fprintf(stderr, "Error opening input file: %s\n", path);
   return false;
 }

@@ -24,10 +24,17 @@ struct doc_args_info doc_args;
 
 std::string iso_date(std::time_t when, bool utc) {
   std::tm parts{};
+#ifdef _WIN32
+  if (utc)
+    gmtime_s(&parts, &when);
+  else
+    localtime_s(&parts, &when);
+#else
   if (utc)
     gmtime_r(&when, &parts);
   else
     localtime_r(&when, &parts);
+#endif
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
   return text;
@@ -95,18 +102,37 @@ bool report_write_error(const std::string &path, int error) {
   return false;
 }
 
+// mkstemp makes a file only its owner may read; the output gets the mode
+// of any new file.  Windows files have no such mode bits.
+int give_new_file_mode(int fd) {
+#ifdef _WIN32
+  (void)fd;
+  return 0;
+#else
+  const mode_t mask = umask(0);
+  umask(mask);
+  return fchmod(fd, 0666 & ~mask);
+#endif
+}
+
+// rename, which on Windows does not replace an existing file by itself.
+int replace_file(const std::string &from, const std::string &to) {
+#ifdef _WIN32
+  std::remove(to.c_str());
+#endif
+  return std::rename(from.c_str(), to.c_str());
+}
+
 // The text goes to a temporary file beside the output, which then takes
 // the output's name: a failed run leaves no half-written file.
 bool write_file(const std::string &path, const std::string &text) {
   std::string temp = path + ".XXXXXX";
   const int fd = mkstemp(&temp[0]);
   if (fd < 0) return report_write_error(path, errno);
-  const mode_t mask = umask(0);
-  umask(mask);
   int error = 0;
-  if (fchmod(fd, 0666 & ~mask) != 0 || !write_all(fd, text)) error = errno;
+  if (give_new_file_mode(fd) != 0 || !write_all(fd, text)) error = errno;
   if (::close(fd) != 0 && !error) error = errno;
-  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (!error && replace_file(temp, path) != 0) error = errno;
   if (!error) return true;
   std::remove(temp.c_str());
   return report_write_error(path, error);

@@ -1,0 +1,118 @@
+# Cross-builds argwright and argwright-doc for Windows with MinGW-w64 in
+# its own build directory, then runs them under wine on the end-to-end
+# fixture specs: every file they write must have the bytes the native
+# tools write (lines end in "\n" on Windows too).  The one difference
+# allowed is the program's path in the command line a generated file
+# records: wine gives argv[0] as a DOS path.
+#
+#   cmake -DSRC=... -DNATIVE_TOOL=... -DNATIVE_DOC=... -DWINE=... -DWORK=...
+#         -DGENERATOR=... [-DMAKE_PROGRAM=...] -P cross_build.cmake
+# Exits with 77 (skipped) when MinGW-w64's g++ or wine is missing.
+cmake_minimum_required(VERSION 3.20)
+
+function(skip reason)
+  message("skipped: ${reason}")
+  cmake_language(EXIT 77)
+endfunction()
+
+find_program(MINGW_CXX x86_64-w64-mingw32-g++)
+if(NOT MINGW_CXX)
+  skip("x86_64-w64-mingw32-g++ not found (Debian package mingw-w64)")
+endif()
+if(NOT EXISTS "${WINE}")
+  skip("wine not found (Debian package wine)")
+endif()
+
+set(build ${WORK}/build)
+set(make_program "")
+if(MAKE_PROGRAM)
+  set(make_program -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM})
+endif()
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SRC} -B ${build} -G ${GENERATOR} ${make_program}
+          -DCMAKE_TOOLCHAIN_FILE=${SRC}/cmake/mingw-w64.cmake
+          -DCMAKE_BUILD_TYPE=MinSizeRel -DARGWRIGHT_TESTS=OFF
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(status EQUAL 0)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} -j ${cores}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+endif()
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the cross build failed:\n${out}")
+endif()
+
+set(ENV{WINEDEBUG} -all)
+set(ENV{LC_ALL} C)
+set(ENV{SOURCE_DATE_EPOCH} 0)
+string(REPLACE "/" "\\" build_dos "Z:${build}")
+
+file(GLOB specs ${SRC}/tests/e2e/fixtures/*.awr)
+list(APPEND specs ${SRC}/examples/sample.awr ${SRC}/src/argwright.awr
+     ${SRC}/src/doc/argwright-doc.awr)
+
+# Runs a tool in dir; result_var: its status and messages.
+function(run_tool dir program args_var result_var)
+  execute_process(COMMAND ${program} ${${args_var}} WORKING_DIRECTORY ${dir}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(${result_var} "status ${status}\n${err}" PARENT_SCOPE)
+endfunction()
+
+set(failures 0)
+set(compared 0)
+foreach(spec IN LISTS specs)
+  get_filename_component(name ${spec} NAME_WE)
+  file(READ ${spec} text)
+  if(text MATCHES "(^|\n)# needs: 64-bit-long\n")
+    message("note: ${name}.awr skipped: it needs a 64-bit long")
+    continue()
+  endif()
+  foreach(side native windows)
+    set(dir ${WORK}/${side}/${name})
+    file(REMOVE_RECURSE ${dir})
+    file(MAKE_DIRECTORY ${dir})
+    file(COPY ${spec} DESTINATION ${dir})
+    set(args --input ${name}.awr --conf-parser --string-parser)
+    set(doc_args --input ${name}.awr --program-name=prog --man --output=${name}.1)
+    if(side STREQUAL "native")
+      set(tool ${NATIVE_TOOL})
+      set(doc ${NATIVE_DOC})
+    else()
+      set(tool ${WINE} ${build}/argwright.exe)
+      set(doc ${WINE} ${build}/argwright-doc.exe)
+    endif()
+    run_tool(${dir} "${tool}" args tool_result)
+    run_tool(${dir} "${doc}" doc_args doc_result)
+    set(${side}_result "${tool_result}${doc_result}")
+  endforeach()
+  string(REPLACE "\r\n" "\n" windows_result "${windows_result}")
+  if(NOT native_result STREQUAL windows_result)
+    message("FAIL ${name}.awr: the tools end differently\n"
+            "native:\n${native_result}windows:\n${windows_result}")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  file(GLOB outputs RELATIVE ${WORK}/native/${name} ${WORK}/native/${name}/*)
+  file(GLOB windows_outputs RELATIVE ${WORK}/windows/${name} ${WORK}/windows/${name}/*)
+  if(NOT outputs STREQUAL windows_outputs)
+    message("FAIL ${name}.awr: native files [${outputs}], Windows files [${windows_outputs}]")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  foreach(output IN LISTS outputs)
+    file(READ ${WORK}/native/${name}/${output} native_text HEX)
+    file(READ ${WORK}/windows/${name}/${output} windows_text)
+    string(REPLACE "${build_dos}\\argwright.exe" "${NATIVE_TOOL}" windows_text "${windows_text}")
+    file(WRITE ${WORK}/windows/${name}/${output}.mapped "${windows_text}")
+    file(READ ${WORK}/windows/${name}/${output}.mapped windows_text HEX)
+    math(EXPR compared "${compared} + 1")
+    if(NOT native_text STREQUAL windows_text)
+      message("FAIL ${name}.awr: ${output} differs (see ${WORK}/native/${name} and ${WORK}/windows/${name})")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
+message("${compared} files compared, ${failures} failure(s)")
+if(failures GREATER 0 OR compared EQUAL 0)
+  message(FATAL_ERROR "the Windows tools write other files")
+endif()
