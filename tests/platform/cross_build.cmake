@@ -51,10 +51,29 @@ file(GLOB specs ${SRC}/tests/e2e/fixtures/*.awr)
 list(APPEND specs ${SRC}/examples/sample.awr ${SRC}/src/argwright.awr
      ${SRC}/src/doc/argwright-doc.awr)
 
-# Runs a tool in dir; result_var: its status and messages.
+# The bytes of a file (FILE path) or a text (TEXT text) as hexadecimal
+# pairs each followed by a blank, so that a replacement can only match
+# whole bytes.  (Reading a file as text would drop its "\r".)
+function(hex_bytes out kind what)
+  if(kind STREQUAL "FILE")
+    file(READ ${what} hex HEX)
+  else()
+    string(HEX "${what}" hex)
+  endif()
+  string(REGEX REPLACE "(..)" "\\1 " hex "${hex}")
+  set(${out} "${hex}" PARENT_SCOPE)
+endfunction()
+hex_bytes(dos_tool_hex TEXT "${build_dos}\\argwright.exe")
+hex_bytes(native_tool_hex TEXT "${NATIVE_TOOL}")
+
+# Runs a tool in dir; result_var: its status and messages.  The output
+# goes to files: wine's helper processes would keep pipes open for seconds
+# after the program ends.
 function(run_tool dir program args_var result_var)
   execute_process(COMMAND ${program} ${${args_var}} WORKING_DIRECTORY ${dir}
-                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                  RESULT_VARIABLE status OUTPUT_FILE ${WORK}/tool.out
+                  ERROR_FILE ${WORK}/tool.err)
+  file(READ ${WORK}/tool.err err)
   set(${result_var} "status ${status}\n${err}" PARENT_SCOPE)
 endfunction()
 
@@ -100,11 +119,10 @@ foreach(spec IN LISTS specs)
     continue()
   endif()
   foreach(output IN LISTS outputs)
-    file(READ ${WORK}/native/${name}/${output} native_text HEX)
-    file(READ ${WORK}/windows/${name}/${output} windows_text)
-    string(REPLACE "${build_dos}\\argwright.exe" "${NATIVE_TOOL}" windows_text "${windows_text}")
-    file(WRITE ${WORK}/windows/${name}/${output}.mapped "${windows_text}")
-    file(READ ${WORK}/windows/${name}/${output}.mapped windows_text HEX)
+    hex_bytes(native_text FILE ${WORK}/native/${name}/${output})
+    hex_bytes(windows_text FILE ${WORK}/windows/${name}/${output})
+    string(REPLACE "${dos_tool_hex}" "${native_tool_hex}" windows_text
+           "${windows_text}")
     math(EXPR compared "${compared} + 1")
     if(NOT native_text STREQUAL windows_text)
       message("FAIL ${name}.awr: ${output} differs (see ${WORK}/native/${name} and ${WORK}/windows/${name})")
