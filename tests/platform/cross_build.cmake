@@ -69,13 +69,25 @@ hex_bytes(native_tool_hex TEXT "${NATIVE_TOOL}")
 # Runs a tool in dir; result_var: its status and messages.  The output
 # goes to files: wine's helper processes would keep pipes open for seconds
 # after the program ends.
+# Standard input comes from ${stdin_file} in dir when it is set.
 function(run_tool dir program args_var result_var)
+  set(input /dev/null)
+  if(stdin_file)
+    set(input ${dir}/${stdin_file})
+  endif()
   execute_process(COMMAND ${program} ${${args_var}} WORKING_DIRECTORY ${dir}
-                  RESULT_VARIABLE status OUTPUT_FILE ${WORK}/tool.out
-                  ERROR_FILE ${WORK}/tool.err)
+                  RESULT_VARIABLE status INPUT_FILE ${input}
+                  OUTPUT_FILE ${WORK}/tool.out ERROR_FILE ${WORK}/tool.err)
   file(READ ${WORK}/tool.err err)
   set(${result_var} "status ${status}\n${err}" PARENT_SCOPE)
 endfunction()
+
+# A spec with "\r\n" line ends, one inside a string, read from standard
+# input: on Windows too the tool reads every byte.
+set(crlf_spec ${WORK}/crlf_stdin.awr)
+file(WRITE ${crlf_spec} "package \"crlf\"\r\nversion \"1\"\r\n"
+     "option \"two\" t \"a text over\r\ntwo lines\" flag off\r\n")
+list(APPEND specs ${crlf_spec})
 
 set(failures 0)
 set(compared 0)
@@ -92,6 +104,11 @@ foreach(spec IN LISTS specs)
     file(MAKE_DIRECTORY ${dir})
     file(COPY ${spec} DESTINATION ${dir})
     set(args --input ${name}.awr --conf-parser --string-parser)
+    set(stdin_file "")
+    if(name STREQUAL "crlf_stdin")
+      set(args --conf-parser --string-parser)
+      set(stdin_file ${name}.awr)
+    endif()
     set(doc_args --input ${name}.awr --program-name=prog --man --output=${name}.1)
     if(side STREQUAL "native")
       set(tool ${NATIVE_TOOL})
