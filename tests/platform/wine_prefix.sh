@@ -15,6 +15,9 @@ wineserver=$(dirname "$wine")/wineserver
 case "$action" in
   start)
     mkdir -p "$WINEPREFIX" || exit 1
+    # A session left by an interrupted run (or still ending) goes first.
+    "$wineserver" -k 2>/dev/null
+    "$wineserver" -w
     "$wineserver" -p120 </dev/null >/dev/null 2>&1 || exit 1
     "$wine" wineboot --init </dev/null >/dev/null 2>&1 || exit 1
     ;;
