@@ -3,9 +3,9 @@
 #         -DARGWRIGHT_TESTS=OFF
 # The template compiler that runs at build time is built for the build
 # machine (see cmake/host_skelgen.cmake).  With ARGWRIGHT_WINE=ON the
-# programs the build runs itself (argwright-doc writing the man pages and
-# completions, argwright generating the example's parser) go through wine;
-# without it those parts are left out.
+# built argwright-doc writes the tools' man pages and completions through
+# wine; without it they are left out (and the example is left out either
+# way).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -27,5 +27,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 option(ARGWRIGHT_WINE "Run the built Windows programs at build time through wine" OFF)
 if(ARGWRIGHT_WINE)
   find_program(ARGWRIGHT_WINE_PROGRAM wine REQUIRED)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${ARGWRIGHT_WINE_PROGRAM})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all
+      ${ARGWRIGHT_WINE_PROGRAM})
 endif()

@@ -5,8 +5,13 @@
 # allowed is the program's path in the command line a generated file
 # records: wine gives argv[0] as a DOS path.
 #
-#   cmake -DSRC=... -DNATIVE_TOOL=... -DNATIVE_DOC=... -DWINE=... -DWORK=...
-#         -DGENERATOR=... [-DMAKE_PROGRAM=...] -P cross_build.cmake
+# The build runs its argwright-doc through wine (ARGWRIGHT_WINE) for the
+# tools' own man pages and completions, which must match the native ones
+# in NATIVE_DOCS.
+#
+#   cmake -DSRC=... -DNATIVE_TOOL=... -DNATIVE_DOC=... -DNATIVE_DOCS=...
+#         -DWINE=... -DWORK=... -DGENERATOR=... [-DMAKE_PROGRAM=...]
+#         -P cross_build.cmake
 # Exits with 77 (skipped) when MinGW-w64's g++ or wine is missing.
 cmake_minimum_required(VERSION 3.20)
 
@@ -32,7 +37,7 @@ cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SRC} -B ${build} -G ${GENERATOR} ${make_program}
           -DCMAKE_TOOLCHAIN_FILE=${SRC}/cmake/mingw-w64.cmake
-          -DCMAKE_BUILD_TYPE=MinSizeRel -DARGWRIGHT_TESTS=OFF
+          -DCMAKE_BUILD_TYPE=MinSizeRel -DARGWRIGHT_TESTS=OFF -DARGWRIGHT_WINE=ON
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(status EQUAL 0)
   execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} -j ${cores}
@@ -147,6 +152,22 @@ foreach(spec IN LISTS specs)
     endif()
   endforeach()
 endforeach()
+file(GLOB_RECURSE own_docs RELATIVE ${NATIVE_DOCS} ${NATIVE_DOCS}/*)
+foreach(doc IN LISTS own_docs)
+  math(EXPR compared "${compared} + 1")
+  hex_bytes(native_text FILE ${NATIVE_DOCS}/${doc})
+  if(NOT EXISTS ${build}/doc/${doc})
+    message("FAIL: the cross build wrote no doc/${doc}")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  hex_bytes(windows_text FILE ${build}/doc/${doc})
+  if(NOT native_text STREQUAL windows_text)
+    message("FAIL: doc/${doc} differs (see ${build}/doc)")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
 message("${compared} files compared, ${failures} failure(s)")
 if(failures GREATER 0 OR compared EQUAL 0)
   message(FATAL_ERROR "the Windows tools write other files")
