@@ -12,20 +12,18 @@
 #   cmake -DSRC=... -DNATIVE_TOOL=... -DNATIVE_DOC=... -DNATIVE_DOCS=...
 #         -DWINE=... -DWORK=... -DGENERATOR=... [-DMAKE_PROGRAM=...]
 #         -P cross_build.cmake
-# Exits with 77 (skipped) when MinGW-w64's g++ or wine is missing.
+# When MinGW-w64's g++ or wine is missing it prints "skipped: REASON" first
+# and stops (the test's SKIP_REGULAR_EXPRESSION).
 cmake_minimum_required(VERSION 3.20)
-
-function(skip reason)
-  message("skipped: ${reason}")
-  cmake_language(EXIT 77)
-endfunction()
 
 find_program(MINGW_CXX x86_64-w64-mingw32-g++)
 if(NOT MINGW_CXX)
-  skip("x86_64-w64-mingw32-g++ not found (Debian package mingw-w64)")
+  message("skipped: x86_64-w64-mingw32-g++ not found (Debian package mingw-w64)")
+  return()
 endif()
 if(NOT EXISTS "${WINE}")
-  skip("wine not found (Debian package wine)")
+  message("skipped: wine not found (Debian package wine)")
+  return()
 endif()
 
 set(build ${WORK}/build)
@@ -100,7 +98,7 @@ foreach(spec IN LISTS specs)
   get_filename_component(name ${spec} NAME_WE)
   file(READ ${spec} text)
   if(text MATCHES "(^|\n)# needs: 64-bit-long\n")
-    message("note: ${name}.awr skipped: it needs a 64-bit long")
+    message("note: ${name}.awr left out: it needs a 64-bit long")
     continue()
   endif()
   foreach(side native windows)
