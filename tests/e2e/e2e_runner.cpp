@@ -1,10 +1,12 @@
 // Runs one end-to-end case file (format: tests/e2e/README.md).
 //   e2e_runner --tool ARGWRIGHT --cc C_COMPILER --src SOURCE_DIR
-//              --case FILE [--keep] [--sanitize-all] [--wine WINE]
+//              --case FILE [--keep] [--sanitize-all]
+//              [--platform windows --wine WINE | --platform musl]
 // --sanitize-all builds every program with ASan and UBSan, except those of
 // a [compile] that asks for valgrind (the two do not mix).
-// --wine runs the compiled programs (a Windows compiler's prog.exe) through
-// WINE; see "Other platforms" in tests/e2e/README.md.
+// --platform says that --cc builds for another C library: windows
+// (MinGW-w64; the programs run through WINE) or musl; see "Other
+// platforms" in tests/e2e/README.md.
 // Exit status 0 when every check passed, 1 when one failed, 2 when the case
 // could not be run at all, 77 when the platform lacks what the case needs.
 #include <fstream>
@@ -33,6 +35,7 @@ struct Options {
   std::string tool, cc, src, case_path;
   bool keep = false;
   bool sanitize_all = false;
+  std::string platform = "native";  // or "windows", "musl"
   std::string wine;  // runs the programs through wine when set
 };
 
@@ -51,14 +54,20 @@ Options parse_options(int argc, char **argv) {
     else if (arg == "--keep") options.keep = true;
     else if (arg == "--sanitize-all") options.sanitize_all = true;
     else if (arg == "--wine") options.wine = value();
+    else if (arg == "--platform") options.platform = value();
     else throw std::runtime_error("unknown argument " + arg);
   }
   if (options.case_path.empty() || options.src.empty())
     throw std::runtime_error("--case and --src are required");
   // The programs run in the work directory.
   if (!options.tool.empty()) options.tool = fs::absolute(options.tool).string();
-  if (!options.wine.empty() && options.sanitize_all)
-    throw std::runtime_error("--wine and --sanitize-all do not mix");
+  if (options.platform != "native" && options.platform != "windows" &&
+      options.platform != "musl")
+    throw std::runtime_error("unknown platform " + options.platform);
+  if ((options.platform == "windows") != !options.wine.empty())
+    throw std::runtime_error("--platform windows goes with --wine");
+  if (options.platform != "native" && options.sanitize_all)
+    throw std::runtime_error("--sanitize-all needs the native platform");
   options.src = fs::absolute(options.src).string();
   return options;
 }
@@ -140,10 +149,17 @@ class CaseRun {
   const Section *compiled_ = nullptr;
 
   // The platform properties a case may need are those of GNU/Linux on a
-  // 64-bit machine; a Windows build under wine has none of them (its C
-  // library words getopt_long's messages its own way, its long has 32
-  // bits, it cannot open a directory as a file).
-  bool lacks(const std::string &) const { return !options_.wine.empty(); }
+  // 64-bit machine.  Windows has none of them (its C library words
+  // getopt_long's messages its own way, its long has 32 bits, it cannot
+  // open a directory as a file); musl words the messages its own way.
+  bool lacks(const std::string &need) const {
+    if (options_.platform == "windows") return true;
+    return options_.platform == "musl" && need == "glibc-getopt-messages";
+  }
+
+  // Sanitizers and valgrind serve glibc only (musl's allocator is not the
+  // one valgrind replaces): on the other platforms programs run plainly.
+  bool instrumented() const { return options_.platform == "native"; }
 
   bool skip_for_needs(const Section &section) {
     for (const std::string &need : section.needs) {
@@ -218,7 +234,7 @@ class CaseRun {
       request.argv = {"wine", (work_ / "prog.exe").string()};
       request.extra_env.push_back("WINEDEBUG=-all");
       request.timeout_seconds = 60;
-    } else if (compiled_ && compiled_->valgrind) {
+    } else if (compiled_ && compiled_->valgrind && instrumented()) {
       request.program = e2e::find_in_path("valgrind");
       request.argv = {"valgrind", "--quiet", "--error-exitcode=99",
                       "--leak-check=full", "--errors-for-leak-kinds=definite",
@@ -236,10 +252,9 @@ class CaseRun {
   }
 
   // The sanitizers a [compile] asks for, plus address and undefined under
-  // --sanitize-all unless its runs go through valgrind.  A Windows build
-  // has neither sanitizers nor valgrind: its programs run uninstrumented.
+  // --sanitize-all unless its runs go through valgrind.
   std::string sanitizers_for(const Section &section) const {
-    if (!options_.wine.empty()) return "";
+    if (!instrumented()) return "";
     std::string list = section.sanitize;
     if (!options_.sanitize_all || section.valgrind) return list;
     for (const std::string name : {"address", "undefined"}) {
@@ -265,7 +280,8 @@ class CaseRun {
     }
     // Windows has a 32-bit long: a Windows build tells the header that
     // long long exists, or its long long fields fall back on long.
-    if (!options_.wine.empty()) request.argv.push_back("-DHAVE_LONG_LONG");
+    if (options_.platform == "windows")
+      request.argv.push_back("-DHAVE_LONG_LONG");
     request.argv.insert(request.argv.end(), section.cflags.begin(),
                         section.cflags.end());
     request.argv.insert(request.argv.end(), section.sources.begin(),
