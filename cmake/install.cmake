@@ -14,9 +14,13 @@ if(TARGET argwright-doc)
   install(TARGETS argwright-doc EXPORT argwrightTargets
           RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # Manuals and completion scripts argwright-doc writes at build time from
-  # the tools' own spec files.
+  # the tools' own spec files (none in a cross build without an emulator).
   set(doc_dir ${PROJECT_BINARY_DIR}/doc)
-  foreach(tool argwright argwright-doc)
+  set(doc_tools argwright argwright-doc)
+  if(NOT TARGET own_docs)
+    set(doc_tools "")
+  endif()
+  foreach(tool IN LISTS doc_tools)
     install(FILES ${doc_dir}/${tool}.1
             DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${doc_dir}/completions/${tool}.bash

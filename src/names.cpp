@@ -148,8 +148,9 @@ std::string create_filename(const std::string &name,
 }
 
 std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
+  // Binary, so that lines end in "\n" on every platform.
   auto stream = std::make_unique<std::ofstream>(
-      filename, std::ios::out | std::ios::trunc);
+      filename, std::ios::out | std::ios::trunc | std::ios::binary);
   if (!stream->is_open()) {
     std::fprintf(stderr, "Error creating %s\n", filename.c_str());
     return nullptr;

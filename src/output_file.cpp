@@ -16,6 +16,20 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
+#ifdef _WIN32
+// Windows has no symbolic links to follow here and no mode bits to keep,
+// and its rename replaces no existing file.
+std::string resolved(const std::string &path) { return path; }
+
+bool is_link(const std::string &) { return false; }
+
+int set_mode(int, mode_t) { return 0; }
+
+int replace_file(const std::string &from, const std::string &to) {
+  std::remove(to.c_str());
+  return std::rename(from.c_str(), to.c_str());
+}
+#else
 // The path with its symbolic links resolved, or the path itself when it
 // cannot be resolved.
 std::string resolved(const std::string &path) {
@@ -30,6 +44,13 @@ bool is_link(const std::string &path) {
   struct stat status;
   return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
+
+int set_mode(int fd, mode_t mode) { return fchmod(fd, mode); }
+
+int replace_file(const std::string &from, const std::string &to) {
+  return std::rename(from.c_str(), to.c_str());
+}
+#endif
 
 }  // namespace
 
@@ -48,7 +69,8 @@ std::FILE *OutputFile::open() {
   } else if (!is_link(path_)) {
     return open_temporary(path_, new_file_mode());
   }
-  file_ = std::fopen(path_.c_str(), "w");
+  // Binary, so that lines end in "\n" on every platform.
+  file_ = std::fopen(path_.c_str(), "wb");
   return file_;
 }
 
@@ -56,7 +78,7 @@ std::FILE *OutputFile::open_temporary(const std::string &target, mode_t mode) {
   std::string name = target + ".XXXXXX";
   const int fd = mkstemp(&name[0]);
   if (fd < 0) return nullptr;
-  if (fchmod(fd, mode) == 0) file_ = fdopen(fd, "w");
+  if (set_mode(fd, mode) == 0) file_ = fdopen(fd, "wb");
   if (!file_) {
     const int error = errno;
     ::close(fd);
@@ -81,7 +103,7 @@ bool OutputFile::close() {
 
 bool OutputFile::put_in_place() {
   if (temporary_.empty()) return true;
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  if (replace_file(temporary_, target_) != 0) return false;
   placed_ = true;
   return true;
 }

@@ -19,7 +19,7 @@ bool stdin_is_directory() {
 }
 
 bool reopen_stdin(const char *path) {
-  if (!std::freopen(path, "r", stdin)) return false;
+  if (!std::freopen(path, "rb", stdin)) return false;
   if (!stdin_is_directory()) return true;
   errno = EISDIR;
   return false;

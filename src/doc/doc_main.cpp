@@ -26,10 +26,17 @@ struct doc_args_info doc_args;
 
 std::string iso_date(std::time_t when, bool utc) {
   std::tm parts{};
+#ifdef _WIN32
+  if (utc)
+    gmtime_s(&parts, &when);
+  else
+    localtime_s(&parts, &when);
+#else
   if (utc)
     gmtime_r(&when, &parts);
   else
     localtime_r(&when, &parts);
+#endif
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
   return text;

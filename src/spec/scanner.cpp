@@ -13,6 +13,10 @@
 #include <vector>
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "model.h"
 
@@ -37,6 +41,10 @@ constexpr int kTabWidth = 8;
 
 ScannerInput::ScannerInput(FILE *in)
     : in_(in), interactive_(isatty(fileno(in)) != 0) {
+#ifdef _WIN32
+  // The bytes as they are, as elsewhere: no "\r\n" to "\n", no end at ^Z.
+  _setmode(_fileno(in), _O_BINARY);
+#endif
   data_.reserve(kInitialBufferSize);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <map>
+#include <set>
 
 namespace e2e {
 namespace {
@@ -178,6 +179,9 @@ class Parser {
     } else if (key == "mkdir") {
       step.kind = SetupStep::MKDIR;
       step.target = value;
+    } else if (key == "needs") {
+      result_.needs.push_back(needs_word(number, value));
+      return;
     } else {
       throw ParseError(number, "unknown setup key \"" + key + "\"");
     }
@@ -201,6 +205,20 @@ class Parser {
     } else {
       throw ParseError(number, "unknown [compile] key \"" + key + "\"");
     }
+  }
+
+  // Platform properties a case or a run may depend on: "64-bit-long"
+  // (values or defaults beyond 32 bits in a long), "posix-directories"
+  // (fopen opens a directory, reading it fails), "glibc-getopt-messages"
+  // (the words of the GNU C library's getopt_long), "erange-denormals"
+  // (strtod and its kin report ERANGE for a denormal they cannot read
+  // exactly).
+  static std::string needs_word(int number, const std::string &value) {
+    static const std::set<std::string> known = {
+        "64-bit-long", "posix-directories", "glibc-getopt-messages",
+        "erange-denormals"};
+    if (known.count(value)) return value;
+    throw ParseError(number, "unknown platform need \"" + value + "\"");
   }
 
   int number_value(int number, const std::string &value) {
@@ -238,6 +256,8 @@ class Parser {
       section.status = number_value(number, value);
     } else if (key == "timeout") {
       section.timeout_seconds = number_value(number, value);
+    } else if (key == "needs" && section.kind == Section::RUN) {
+      section.needs.push_back(needs_word(number, value));
     } else if (key == "stdout" || key == "stderr") {
       add_check(section, number, Check::EXACT, key, "",
                 exact_text(number, value));

@@ -55,11 +55,15 @@ struct Section {
   std::vector<std::string> cflags;
   std::string sanitize;
   bool valgrind = false;
+  // run only: what the platform must offer for this run (see needs_word)
+  std::vector<std::string> needs;
 };
 
 struct CaseFile {
   std::vector<SetupStep> setup;
   std::vector<Section> sections;
+  // What the platform must offer for the whole case (setup line "needs:").
+  std::vector<std::string> needs;
 };
 
 class ParseError : public std::runtime_error {

@@ -1,10 +1,14 @@
 // Runs one end-to-end case file (format: tests/e2e/README.md).
 //   e2e_runner --tool ARGWRIGHT --cc C_COMPILER --src SOURCE_DIR
 //              --case FILE [--keep] [--sanitize-all]
+//              [--platform windows --wine WINE | --platform musl]
 // --sanitize-all builds every program with ASan and UBSan, except those of
 // a [compile] that asks for valgrind (the two do not mix).
+// --platform says that --cc builds for another C library: windows
+// (MinGW-w64; the programs run through WINE) or musl; see "Other
+// platforms" in tests/e2e/README.md.
 // Exit status 0 when every check passed, 1 when one failed, 2 when the case
-// could not be run at all.
+// could not be run at all, 77 when the platform lacks what the case needs.
 #include <fstream>
 #include <filesystem>
 #include <iostream>
@@ -25,10 +29,14 @@ using e2e::Section;
 
 namespace {
 
+const int kSkipped = 77;
+
 struct Options {
   std::string tool, cc, src, case_path;
   bool keep = false;
   bool sanitize_all = false;
+  std::string platform = "native";  // or "windows", "musl"
+  std::string wine;  // runs the programs through wine when set
 };
 
 Options parse_options(int argc, char **argv) {
@@ -45,12 +53,21 @@ Options parse_options(int argc, char **argv) {
     else if (arg == "--case") options.case_path = value();
     else if (arg == "--keep") options.keep = true;
     else if (arg == "--sanitize-all") options.sanitize_all = true;
+    else if (arg == "--wine") options.wine = value();
+    else if (arg == "--platform") options.platform = value();
     else throw std::runtime_error("unknown argument " + arg);
   }
   if (options.case_path.empty() || options.src.empty())
     throw std::runtime_error("--case and --src are required");
   // The programs run in the work directory.
   if (!options.tool.empty()) options.tool = fs::absolute(options.tool).string();
+  if (options.platform != "native" && options.platform != "windows" &&
+      options.platform != "musl")
+    throw std::runtime_error("unknown platform " + options.platform);
+  if ((options.platform == "windows") != !options.wine.empty())
+    throw std::runtime_error("--platform windows goes with --wine");
+  if (options.platform != "native" && options.sanitize_all)
+    throw std::runtime_error("--sanitize-all needs the native platform");
   options.src = fs::absolute(options.src).string();
   return options;
 }
@@ -67,6 +84,14 @@ void write_file(const fs::path &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
   if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string replace_all(std::string text, const std::string &from,
+                        const std::string &to) {
+  for (size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 std::vector<std::string> split_lines(const std::string &text) {
@@ -103,6 +128,15 @@ class CaseRun {
 
   int failures() const { return failures_; }
   int checks() const { return checks_; }
+  int skipped_runs() const { return skipped_runs_; }
+
+  // The first platform property the whole case needs and this run lacks,
+  // or "".
+  std::string missing_need() const {
+    for (const std::string &need : case_.needs)
+      if (lacks(need)) return need;
+    return "";
+  }
 
  private:
   Options options_;
@@ -111,7 +145,35 @@ class CaseRun {
   int failures_ = 0;
   int checks_ = 0;
   int stdin_count_ = 0;
+  int skipped_runs_ = 0;
   const Section *compiled_ = nullptr;
+
+  // The platform properties a case may need are those of GNU/Linux on a
+  // 64-bit machine.  Windows has none of them (its C library words
+  // getopt_long's messages its own way, its long has 32 bits, it cannot
+  // open a directory as a file), but its conversions report a denormal
+  // they round as glibc's do; musl words the messages its own way and
+  // reports no such denormal.
+  bool lacks(const std::string &need) const {
+    if (options_.platform == "windows") return need != "erange-denormals";
+    return options_.platform == "musl" &&
+           (need == "glibc-getopt-messages" || need == "erange-denormals");
+  }
+
+  // Sanitizers and valgrind serve glibc only (musl's allocator is not the
+  // one valgrind replaces): on the other platforms programs run plainly.
+  bool instrumented() const { return options_.platform == "native"; }
+
+  bool skip_for_needs(const Section &section) {
+    for (const std::string &need : section.needs) {
+      if (!lacks(need)) continue;
+      ++skipped_runs_;
+      std::cout << "skipped " << options_.case_path << ":" << section.line
+                << ": the run needs " << need << "\n";
+      return true;
+    }
+    return false;
+  }
 
   fs::path fixtures() const {
     return fs::path(options_.src) / "tests" / "e2e" / "fixtures";
@@ -170,7 +232,12 @@ class CaseRun {
       request.program = options_.tool;
       request.argv = {"argwright"};
       request.timeout_seconds = 30;
-    } else if (compiled_ && compiled_->valgrind) {
+    } else if (!options_.wine.empty()) {
+      request.program = options_.wine;
+      request.argv = {"wine", (work_ / "prog.exe").string()};
+      request.extra_env.push_back("WINEDEBUG=-all");
+      request.timeout_seconds = 60;
+    } else if (compiled_ && compiled_->valgrind && instrumented()) {
       request.program = e2e::find_in_path("valgrind");
       request.argv = {"valgrind", "--quiet", "--error-exitcode=99",
                       "--leak-check=full", "--errors-for-leak-kinds=definite",
@@ -190,6 +257,7 @@ class CaseRun {
   // The sanitizers a [compile] asks for, plus address and undefined under
   // --sanitize-all unless its runs go through valgrind.
   std::string sanitizers_for(const Section &section) const {
+    if (!instrumented()) return "";
     std::string list = section.sanitize;
     if (!options_.sanitize_all || section.valgrind) return list;
     for (const std::string name : {"address", "undefined"}) {
@@ -213,6 +281,10 @@ class CaseRun {
       request.argv.push_back("-fno-omit-frame-pointer");
       request.argv.push_back("-fno-sanitize-recover=all");
     }
+    // Windows has a 32-bit long: a Windows build tells the header that
+    // long long exists, or its long long fields fall back on long.
+    if (options_.platform == "windows")
+      request.argv.push_back("-DHAVE_LONG_LONG");
     request.argv.insert(request.argv.end(), section.cflags.begin(),
                         section.cflags.end());
     request.argv.insert(request.argv.end(), section.sources.begin(),
@@ -234,8 +306,13 @@ class CaseRun {
   }
 
   bool execute(const Section &section) {
+    if (skip_for_needs(section)) return true;
     int failures_before = failures_;
     e2e::ProcessResult result = e2e::run_process(request_for(section));
+    if (section.kind == Section::RUN && !options_.wine.empty()) {
+      result.out = from_windows(result.out);
+      result.err = from_windows(result.err);
+    }
     std::string context = "--- stdout ---\n" + shown(result.out) +
                           "--- stderr ---\n" + shown(result.err);
     if (!expect(!result.timed_out, section.line, "timed out", context))
@@ -244,11 +321,30 @@ class CaseRun {
            "exit status " + std::to_string(result.status) + ", expected " +
                std::to_string(section.status),
            context);
-    for (const Check &check : section.checks) verify(check, result);
+    for (const Check &check : section.checks) verify(section, check, result);
     return failures_ == failures_before;
   }
 
-  void verify(const Check &check, const e2e::ProcessResult &result) {
+  // A Windows program's text streams and files end lines with \r\n, and
+  // its argv[0] is the DOS path wine gives it; the checks are written for
+  // "\n" and "./prog".
+  std::string from_windows(std::string text) const {
+    std::string dos_path = "Z:" + (work_ / "prog.exe").string();
+    for (char &c : dos_path)
+      if (c == '/') c = '\\';
+    text = replace_all(text, "\r\n", "\n");
+    return replace_all(text, dos_path, "./prog");
+  }
+
+  std::string file_text(const Section &section, const fs::path &file) const {
+    std::string text = read_file(file);
+    if (section.kind == Section::RUN && !options_.wine.empty())
+      text = from_windows(text);
+    return text;
+  }
+
+  void verify(const Section &section, const Check &check,
+              const e2e::ProcessResult &result) {
     const std::string &stream = check.stream == "stdout" ? result.out
                                                          : result.err;
     fs::path file = work_ / check.path;
@@ -271,17 +367,17 @@ class CaseRun {
         break;
       case Check::FILE_EXACT:
         if (expect(fs::exists(file), check.line, check.path + " missing", ""))
-          compare_exact(check, check.path, read_file(file));
+          compare_exact(check, check.path, file_text(section, file));
         break;
       case Check::FILE_CONTAINS:
         if (expect(fs::exists(file), check.line, check.path + " missing", ""))
-          expect(read_file(file).find(check.text) != std::string::npos,
+          expect(file_text(section, file).find(check.text) != std::string::npos,
                  check.line, check.path + " lacks \"" + check.text + "\"",
                  "");
         break;
       case Check::FILE_LACKS:
         if (expect(fs::exists(file), check.line, check.path + " missing", ""))
-          expect(read_file(file).find(check.text) == std::string::npos,
+          expect(file_text(section, file).find(check.text) == std::string::npos,
                  check.line, check.path + " has \"" + check.text + "\"", "");
         break;
       case Check::FILE_EXISTS:
@@ -356,9 +452,18 @@ int main(int argc, char **argv) {
   try {
     work = make_work_dir();
     CaseRun run(options, std::move(case_file), work);
+    std::string need = run.missing_need();
+    if (!need.empty()) {
+      std::cout << "e2e: skipped: the case needs " << need
+                << ", which this platform lacks\n";
+      fs::remove_all(work);
+      return kSkipped;
+    }
     bool passed = run.run();
     std::cout << run.checks() - run.failures() << " passed, "
               << run.failures() << " failed\n";
+    if (run.skipped_runs())
+      std::cout << run.skipped_runs() << " run(s) skipped\n";
     if (passed && !options.keep) fs::remove_all(work);
     else std::cout << "e2e: work directory kept: " << work.string() << "\n";
     return passed ? 0 : 1;

@@ -3,6 +3,10 @@
  * getopt_long and by the C library's getopt_long must give the same results,
  * arguments, indexes, option characters, long-option indexes, flag values
  * and final order of the vector.  Messages are switched off on both sides.
+ *
+ * With the argument --trace only the included getopt_long scans the
+ * vectors, and each gets one line with a digest of its results and final
+ * order: builds on other C libraries must print the same lines.
  */
 #define _POSIX_C_SOURCE 200112L
 
@@ -123,6 +127,52 @@ static int system_scan(int argc, char **argv, const char *optstring,
   return n;
 }
 
+/* Set by --trace: print digests of the included scanner's results. */
+static int trace_only;
+
+/* FNV-1a, continued over the given bytes. */
+static unsigned long digest_bytes(unsigned long digest, const void *data,
+                                  size_t size)
+{
+  const unsigned char *byte = data;
+  size_t i;
+  for (i = 0; i < size; i++)
+    digest = ((digest ^ byte[i]) * 16777619UL) & 0xffffffffUL;
+  return digest;
+}
+
+static unsigned long digest_int(unsigned long digest, int value)
+{
+  char text[16];
+  sprintf(text, "%d,", value);
+  return digest_bytes(digest, text, strlen(text));
+}
+
+/* The steps by value (optarg by its text, the order by original index),
+   so that the digest does not depend on addresses. */
+static void print_digest(long number, const struct diff_step *steps, int n,
+                         int argc, char **order, char **original)
+{
+  unsigned long digest = 2166136261UL;
+  int i, from;
+  for (i = 0; i < n; i++) {
+    const char *arg = steps[i].optarg ? steps[i].optarg : "(null)";
+    digest = digest_int(digest, steps[i].result);
+    digest = digest_bytes(digest, arg, strlen(arg) + 1);
+    digest = digest_int(digest, steps[i].optind);
+    digest = digest_int(digest, steps[i].optopt);
+    digest = digest_int(digest, steps[i].longind);
+    digest = digest_int(digest, steps[i].flag1);
+    digest = digest_int(digest, steps[i].flag2);
+  }
+  for (i = 0; i < argc; i++) {
+    for (from = 0; from < argc && original[from] != order[i]; from++)
+      ;
+    digest = digest_int(digest, from);
+  }
+  printf("vector %ld: %d steps, digest %08lx\n", number, n, digest);
+}
+
 static int same_step(const struct diff_step *a, const struct diff_step *b)
 {
   return a->result == b->result && a->optarg == b->optarg
@@ -175,6 +225,10 @@ static int compare_one(long number, int max_elements)
   memcpy(theirs, original, (size_t) (argc + 1) * sizeof original[0]);
 
   my_count = custom_scan(argc, mine, optstring, use_longs, my_steps, MAX_STEPS);
+  if (trace_only) {
+    print_digest(number, my_steps, my_count, argc, mine, original);
+    return 0;
+  }
   their_count =
       system_scan(argc, theirs, optstring, use_longs, their_steps, MAX_STEPS);
 
@@ -196,10 +250,12 @@ static int compare_one(long number, int max_elements)
   return 1;
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
   long number;
   int failures = 0;
+
+  trace_only = argc == 2 && strcmp(argv[1], "--trace") == 0;
 
   /* The C library would stop at the first non-option. */
   unsetenv("POSIXLY_CORRECT");
@@ -214,6 +270,8 @@ int main(void)
     printf("the two scanners differ\n");
     return 1;
   }
+  if (trace_only)
+    return 0;
   printf("%d random vectors and %d long ones scanned alike\n", VECTORS,
          LONG_VECTORS);
   return 0;

@@ -5,6 +5,10 @@
  * values, original texts, multiple values, unnamed arguments) and the same
  * final order of the vector.  Messages are switched off (print_errors 0)
  * and the parsers' own messages go to /dev/null, so only results count.
+ *
+ * With the argument --trace only the parser with the included copy parses
+ * the vectors, and each gets one line with a digest of its dump: builds on
+ * other C libraries must print the same lines.
  */
 #define _POSIX_C_SOURCE 200112L
 
@@ -118,6 +122,19 @@ append_order (char *dump, size_t size, int argc, char **argv,
     }
 }
 
+/* Set by --trace: print digests of the included copy's dumps. */
+static int trace_only;
+
+/* FNV-1a of a text. */
+static unsigned long
+digest_text (const char *text)
+{
+  unsigned long digest = 2166136261UL;
+  for (; *text; text++)
+    digest = ((digest ^ (unsigned char) *text) * 16777619UL) & 0xffffffffUL;
+  return digest;
+}
+
 /* Parses one random vector with both parsers; returns 0 when they agree.
    *parsed is set when the parse succeeded. */
 static int
@@ -141,9 +158,15 @@ compare_one (long number, int *parsed)
   memcpy (system, original, sizeof original);
   memcpy (own, original, sizeof original);
 
-  system_parse_dump (argc, system, system_dump, sizeof system_dump);
   own_parse_dump (argc, own, own_dump, sizeof own_dump);
   *parsed = strncmp (own_dump, "result=0\n", 9) == 0;
+  if (trace_only)
+    {
+      append_order (own_dump, sizeof own_dump, argc, own, original);
+      printf ("vector %ld: digest %08lx\n", number, digest_text (own_dump));
+      return 0;
+    }
+  system_parse_dump (argc, system, system_dump, sizeof system_dump);
   append_order (system_dump, sizeof system_dump, argc, system, original);
   append_order (own_dump, sizeof own_dump, argc, own, original);
   if (strcmp (system_dump, own_dump) == 0)
@@ -157,11 +180,13 @@ compare_one (long number, int *parsed)
 }
 
 int
-main (void)
+main (int argc, char **argv)
 {
   long number;
   long successes = 0;
   int failures = 0;
+
+  trace_only = argc == 2 && strcmp (argv[1], "--trace") == 0;
 
   /* The C library would stop at the first non-option. */
   unsetenv ("POSIXLY_CORRECT");
@@ -181,6 +206,8 @@ main (void)
       printf ("the two parsers differ\n");
       return 1;
     }
+  if (trace_only)
+    return 0;
   printf ("%d random vectors parsed alike, %ld of them successfully\n",
           VECTORS, successes);
   /* A generator that makes almost only failing (or only passing) vectors

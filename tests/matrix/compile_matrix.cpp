@@ -45,6 +45,7 @@ struct Spec {
 struct CompileJob {
   std::string compiler;
   std::vector<std::string> flags;
+  bool long_32_bits = false;  // the target's long has 32 bits
 };
 
 Options parse_options(int argc, char **argv) {
@@ -112,7 +113,8 @@ std::string command_text(const std::vector<std::string> &argv) {
 // The compilers and flag sets every generated source goes through: each
 // language mode unoptimised, and once more per compiler at -O2, where gcc
 // adds the warnings of its optimiser (uninitialised values, overflowing
-// string operations); the language mode barely changes those.  The header
+// string operations); the language mode barely changes those.  The other
+// C libraries are compiled once each, in the strictest mode.  The header
 // is also included from C++ on its own (see compile_header_as_cxx).
 std::vector<CompileJob> source_jobs() {
   std::vector<CompileJob> jobs = {
@@ -125,6 +127,12 @@ std::vector<CompileJob> source_jobs() {
       {"g++", {"-std=c++17", "-x", "c++", "-O0"}},
       {"g++", {"-std=c++17", "-x", "c++", "-O2"}},
       {"clang++", {"-std=c++17", "-x", "c++", "-O0"}},
+      // Other C libraries: MinGW-w64 (Windows, with its own getopt.h and a
+      // 32-bit long, where a build says that long long exists or the
+      // header's long long fields fall back on long) and musl.
+      {"x86_64-w64-mingw32-gcc",
+       {"-std=c99", "-pedantic", "-O2", "-DHAVE_LONG_LONG"}, true},
+      {"musl-gcc", {"-std=c99", "-pedantic", "-O0"}},
   };
   const std::vector<std::string> warnings = {"-Wall", "-Wextra", "-Werror"};
   for (CompileJob &job : jobs)
@@ -150,7 +158,7 @@ class SpecRun {
     std::vector<std::string> macros = macros_needed(headers);
     for (const std::string &source : sources)
       for (const CompileJob &job : source_jobs())
-        compile(job, macros, source);
+        if (!skip_for_long_size(job)) compile(job, macros, source);
     compile_header_as_cxx(headers, macros);
     return failures_ == 0;
   }
@@ -168,6 +176,7 @@ class SpecRun {
   int failed_compilations_ = 0;
   int failures_ = 0;
   std::set<std::string> missing_compilers_;
+  std::set<std::string> long_notes_;
 
   std::string label() const {
     return spec_.file_name + " [" + command_text(options_.tool_options) + "]";
@@ -263,6 +272,29 @@ class SpecRun {
         macros.push_back("-DVERSION=\"0.0\"");
     }
     return macros;
+  }
+
+  // Whether the line stands alone on a line of the text.
+  static bool has_line(const std::string &text, const std::string &line) {
+    for (size_t at = text.find(line); at != std::string::npos;
+         at = text.find(line, at + 1)) {
+      const size_t end = at + line.size();
+      if ((at == 0 || text[at - 1] == '\n') &&
+          (end == text.size() || text[end] == '\n'))
+        return true;
+    }
+    return false;
+  }
+
+  // A spec with a line "# needs: 64-bit-long" has long values that a
+  // 32-bit long cannot hold.
+  bool skip_for_long_size(const CompileJob &job) {
+    if (!job.long_32_bits || !has_line(spec_.text, "# needs: 64-bit-long"))
+      return false;
+    if (long_notes_.insert(job.compiler).second)
+      std::cout << "note: " << job.compiler
+                << " skipped: the spec needs a 64-bit long\n";
+    return true;
   }
 
   void compile(const CompileJob &job, const std::vector<std::string> &macros,

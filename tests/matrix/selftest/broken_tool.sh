@@ -19,6 +19,9 @@ printf '#ifndef BROKEN_H\n#define BROKEN_H\nint get (int i);\n#endif\n' > cmdlin
     c-only) printf 'int *make (void) { return malloc (sizeof (int)); }\n' ;;
     # Out-of-bounds index that gcc finds only with value ranges at -O2.
     optimised) printf 'int far (int i) { return i > 10 ? table[i] : 0; }\n' ;;
+    # A 64-bit constant in a long: fine where long has 64 bits, an
+    # overflow where it has 32 (Windows).
+    long-size) printf 'long big = 9000000000L;\n' ;;
     crash) kill -SEGV $$ ;;
     refuse) echo "argwright: refused" >&2; exit 1 ;;
   esac
