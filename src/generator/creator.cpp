@@ -89,7 +89,7 @@ CmdlineParserCreator::CmdlineParserCreator(
           no_handle_version_, no_version_, no_handle_error_, strict_hidden_,
           conf_parser_, string_parser_, gen_version_, include_getopt_,
           no_options, command_line_, output_dir_, header_output_dir_,
-          src_output_dir_, show_required_string_},
+          src_output_dir_, show_required_string_, std::nullopt},
           argwright_model) {}
 
 // The slots the header and the source share (parser_file_gen_slots).
@@ -128,6 +128,8 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = parser_name_;
   exit_failure.handle_error = !no_handle_error;
+  exit_failure.usage_status =
+      s.usage_status ? std::to_string(*s.usage_status) : "EXIT_FAILURE";
   std::ostringstream final_text;
   exit_failure.generate_exit_failure(final_text, 0);
   final_exit = final_text.str();
