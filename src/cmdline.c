@@ -80,6 +80,7 @@ const char *argwright_args_info_detailed_help[] = {
   "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   "      --show-version            show the output of --version instead of\n                                  generating code",
   "      --usage-status=N          exit status of the generated program when its\n                                  command line is wrong (default EXIT_FAILURE)",
+  "      --helpful-errors          messages of the generated program name the\n                                  option, suggest close names and values, and\n                                  point to --help",
   "\nPlease refer to the info manual for further explanations.",
   0
 };
@@ -125,11 +126,12 @@ init_help_array(void)
   argwright_args_info_help[35] = argwright_args_info_detailed_help[41];
   argwright_args_info_help[36] = argwright_args_info_detailed_help[42];
   argwright_args_info_help[37] = argwright_args_info_detailed_help[43];
-  argwright_args_info_help[38] = 0; 
+  argwright_args_info_help[38] = argwright_args_info_detailed_help[44];
+  argwright_args_info_help[39] = 0; 
   
 }
 
-const char *argwright_args_info_help[39];
+const char *argwright_args_info_help[40];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -209,6 +211,7 @@ void clear_given (struct argwright_args_info *args_info)
   args_info->show_detailed_help_given = 0 ;
   args_info->show_version_given = 0 ;
   args_info->usage_status_given = 0 ;
+  args_info->helpful_errors_given = 0 ;
   
 }
 
@@ -284,6 +287,7 @@ init_args_info(struct argwright_args_info *args_info)
   args_info->show_detailed_help_help = argwright_args_info_detailed_help[40] ;
   args_info->show_version_help = argwright_args_info_detailed_help[41] ;
   args_info->usage_status_help = argwright_args_info_detailed_help[42] ;
+  args_info->helpful_errors_help = argwright_args_info_detailed_help[43] ;
   
 }
 
@@ -521,6 +525,8 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     unreadable += write_into_file(outfile, "show-version", 0, 0 );
   if (args_info->usage_status_given)
     unreadable += write_into_file(outfile, "usage-status", args_info->usage_status_orig, 0);
+  if (args_info->helpful_errors_given)
+    unreadable += write_into_file(outfile, "helpful-errors", 0, 0 );
   
 
   return (unreadable ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -813,6 +819,7 @@ cmdline_parser_internal (
         { "show-detailed-help",	0, NULL, 0 },
         { "show-version",	0, NULL, 0 },
         { "usage-status",	1, NULL, 0 },
+        { "helpful-errors",	0, NULL, 0 },
         { 0,  0, 0, 0 }
       };
 
@@ -1252,6 +1259,20 @@ cmdline_parser_internal (
                 &(local_args_info.usage_status_given), optarg, 0, 0, ARG_INT,
                 check_ambiguity, override, 0, 0,
                 "usage-status", '-',
+                additional_error))
+              goto failure;
+          
+          }
+          /* messages of the generated program name the option, suggest close names and values, and point to --help.  */
+          else if (strcmp (long_options[option_index].name, "helpful-errors") == 0)
+          {
+          
+          
+            if (update_arg( 0 , 
+                 0 , &(args_info->helpful_errors_given),
+                &(local_args_info.helpful_errors_given), optarg, 0, 0, ARG_NO,
+                check_ambiguity, override, 0, 0,
+                "helpful-errors", '-',
                 additional_error))
               goto failure;
           

@@ -32,6 +32,7 @@ struct GeneratorSettings {
   std::string src_output_dir;
   std::string show_required;  // text after required options in the help
   std::optional<int> usage_status;  // exit status of a failed parse
+  bool helpful_errors = false;  // messages that name options and suggest
 };
 
 #endif
