@@ -253,5 +253,6 @@ int CmdlineParserCreator::generate_source() {
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,
                                                   unsigned indent) {
   custom_getopt_gen_gen_class getopt_text;
+  getopt_text.helpful_errors = helpful_errors;
   getopt_text.generate_custom_getopt_gen(stream, indent);
 }
