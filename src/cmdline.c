@@ -785,41 +785,44 @@ cmdline_parser_internal (
     {
       int option_index = 0;
 
+      /* Each option has a value of its own: its letter, or for an option
+         without one a number from 256 on.  So getopt_long reports an
+         abbreviation that fits two options as ambiguous. */
       static struct option long_options[] = {
         { "help",	0, NULL, 'h' },
-        { "detailed-help",	0, NULL, 0 },
+        { "detailed-help",	0, NULL, 256 },
         { "version",	0, NULL, 'V' },
         { "input",	1, NULL, 'i' },
         { "func-name",	1, NULL, 'f' },
         { "arg-struct-name",	1, NULL, 'a' },
         { "file-name",	1, NULL, 'F' },
-        { "output-dir",	1, NULL, 0 },
-        { "header-output-dir",	1, NULL, 0 },
-        { "src-output-dir",	1, NULL, 0 },
+        { "output-dir",	1, NULL, 257 },
+        { "header-output-dir",	1, NULL, 258 },
+        { "src-output-dir",	1, NULL, 259 },
         { "c-extension",	1, NULL, 'c' },
         { "header-extension",	1, NULL, 'H' },
         { "long-help",	0, NULL, 'l' },
-        { "default-optional",	0, NULL, 0 },
+        { "default-optional",	0, NULL, 260 },
         { "unamed-opts",	2, NULL, 'u' },
         { "conf-parser",	0, NULL, 'C' },
         { "string-parser",	0, NULL, 'S' },
         { "include-getopt",	0, NULL, 'G' },
         { "no-handle-help",	0, NULL, 'n' },
-        { "no-help",	0, NULL, 0 },
+        { "no-help",	0, NULL, 261 },
         { "no-handle-version",	0, NULL, 'N' },
-        { "no-version",	0, NULL, 0 },
+        { "no-version",	0, NULL, 262 },
         { "no-handle-error",	0, NULL, 'e' },
-        { "show-required",	2, NULL, 0 },
-        { "strict-hidden",	0, NULL, 0 },
+        { "show-required",	2, NULL, 263 },
+        { "strict-hidden",	0, NULL, 264 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 0 },
-        { "set-version",	1, NULL, 0 },
-        { "show-help",	0, NULL, 0 },
-        { "show-full-help",	0, NULL, 0 },
-        { "show-detailed-help",	0, NULL, 0 },
-        { "show-version",	0, NULL, 0 },
-        { "usage-status",	1, NULL, 0 },
-        { "helpful-errors",	0, NULL, 0 },
+        { "set-package",	1, NULL, 265 },
+        { "set-version",	1, NULL, 266 },
+        { "show-help",	0, NULL, 267 },
+        { "show-full-help",	0, NULL, 268 },
+        { "show-detailed-help",	0, NULL, 269 },
+        { "show-version",	0, NULL, 270 },
+        { "usage-status",	1, NULL, 271 },
+        { "helpful-errors",	0, NULL, 272 },
         { 0,  0, 0, 0 }
       };
 
@@ -1036,248 +1039,211 @@ cmdline_parser_internal (
         
           break;
 
-        case 0:	/* Long option with no short option */
-          /* Print help, including all details and hidden options, and exit.  */
-          if (strcmp (long_options[option_index].name, "detailed-help") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->detailed_help_given),
-                &(local_args_info.detailed_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "detailed-help", '-',
-                additional_error))
-              goto failure;
-            cmdline_parser_free (&local_args_info);
-            return 0;
-          
-          }
-          /* output directory.  */
-          else if (strcmp (long_options[option_index].name, "output-dir") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->output_dir_arg), 
-                 &(args_info->output_dir_orig), &(args_info->output_dir_given),
-                &(local_args_info.output_dir_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "output-dir", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* header output directory.  */
-          else if (strcmp (long_options[option_index].name, "header-output-dir") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->header_output_dir_arg), 
-                 &(args_info->header_output_dir_orig), &(args_info->header_output_dir_given),
-                &(local_args_info.header_output_dir_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "header-output-dir", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* source output directory.  */
-          else if (strcmp (long_options[option_index].name, "src-output-dir") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->src_output_dir_arg), 
-                 &(args_info->src_output_dir_orig), &(args_info->src_output_dir_given),
-                &(local_args_info.src_output_dir_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "src-output-dir", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* by default, an option is considered optional if not specified otherwise.  */
-          else if (strcmp (long_options[option_index].name, "default-optional") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->default_optional_given),
-                &(local_args_info.default_optional_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "default-optional", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* do not add --help|-h automatically.  */
-          else if (strcmp (long_options[option_index].name, "no-help") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->no_help_given),
-                &(local_args_info.no_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "no-help", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* do not add --version|-V automatically.  */
-          else if (strcmp (long_options[option_index].name, "no-version") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->no_version_given),
-                &(local_args_info.no_version_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "no-version", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* in the output of help will specify which options are mandatory, by using the optional passed string.  */
-          else if (strcmp (long_options[option_index].name, "show-required") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->show_required_arg), 
-                 &(args_info->show_required_orig), &(args_info->show_required_given),
-                &(local_args_info.show_required_given), optarg, 0, "(mandatory)", ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "show-required", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* completely hide hidden options.  */
-          else if (strcmp (long_options[option_index].name, "strict-hidden") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->strict_hidden_given),
-                &(local_args_info.strict_hidden_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "strict-hidden", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* set the package name (override package defined in the .awr file).  */
-          else if (strcmp (long_options[option_index].name, "set-package") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->set_package_arg), 
-                 &(args_info->set_package_orig), &(args_info->set_package_given),
-                &(local_args_info.set_package_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "set-package", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* set the version number (override version defined in the .awr file).  */
-          else if (strcmp (long_options[option_index].name, "set-version") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->set_version_arg), 
-                 &(args_info->set_version_orig), &(args_info->set_version_given),
-                &(local_args_info.set_version_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "set-version", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* show the output of --help instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-help") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_help_given),
-                &(local_args_info.show_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-help", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* show the output of --full-help (i.e., including hidden options) instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-full-help") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_full_help_given),
-                &(local_args_info.show_full_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-full-help", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* show the output of --detailed-help (i.e., including details and hidden options) instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-detailed-help") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_detailed_help_given),
-                &(local_args_info.show_detailed_help_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-detailed-help", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* show the output of --version instead of generating code.  */
-          else if (strcmp (long_options[option_index].name, "show-version") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->show_version_given),
-                &(local_args_info.show_version_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "show-version", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* exit status of the generated program when its command line is wrong (default EXIT_FAILURE).  */
-          else if (strcmp (long_options[option_index].name, "usage-status") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->usage_status_arg), 
-                 &(args_info->usage_status_orig), &(args_info->usage_status_given),
-                &(local_args_info.usage_status_given), optarg, 0, 0, ARG_INT,
-                check_ambiguity, override, 0, 0,
-                "usage-status", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* messages of the generated program name the option, suggest close names and values, and point to --help.  */
-          else if (strcmp (long_options[option_index].name, "helpful-errors") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->helpful_errors_given),
-                &(local_args_info.helpful_errors_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "helpful-errors", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          
+        case 256:	/* Print help, including all details and hidden options, and exit.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->detailed_help_given),
+              &(local_args_info.detailed_help_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "detailed-help", '-',
+              additional_error))
+            goto failure;
+          cmdline_parser_free (&local_args_info);
+          return 0;
+        
+          break;
+        case 257:	/* output directory.  */
+        
+        
+          if (update_arg( (void *)&(args_info->output_dir_arg), 
+               &(args_info->output_dir_orig), &(args_info->output_dir_given),
+              &(local_args_info.output_dir_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "output-dir", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 258:	/* header output directory.  */
+        
+        
+          if (update_arg( (void *)&(args_info->header_output_dir_arg), 
+               &(args_info->header_output_dir_orig), &(args_info->header_output_dir_given),
+              &(local_args_info.header_output_dir_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "header-output-dir", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 259:	/* source output directory.  */
+        
+        
+          if (update_arg( (void *)&(args_info->src_output_dir_arg), 
+               &(args_info->src_output_dir_orig), &(args_info->src_output_dir_given),
+              &(local_args_info.src_output_dir_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "src-output-dir", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 260:	/* by default, an option is considered optional if not specified otherwise.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->default_optional_given),
+              &(local_args_info.default_optional_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "default-optional", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 261:	/* do not add --help|-h automatically.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->no_help_given),
+              &(local_args_info.no_help_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "no-help", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 262:	/* do not add --version|-V automatically.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->no_version_given),
+              &(local_args_info.no_version_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "no-version", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 263:	/* in the output of help will specify which options are mandatory, by using the optional passed string.  */
+        
+        
+          if (update_arg( (void *)&(args_info->show_required_arg), 
+               &(args_info->show_required_orig), &(args_info->show_required_given),
+              &(local_args_info.show_required_given), optarg, 0, "(mandatory)", ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "show-required", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 264:	/* completely hide hidden options.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->strict_hidden_given),
+              &(local_args_info.strict_hidden_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "strict-hidden", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 265:	/* set the package name (override package defined in the .awr file).  */
+        
+        
+          if (update_arg( (void *)&(args_info->set_package_arg), 
+               &(args_info->set_package_orig), &(args_info->set_package_given),
+              &(local_args_info.set_package_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "set-package", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 266:	/* set the version number (override version defined in the .awr file).  */
+        
+        
+          if (update_arg( (void *)&(args_info->set_version_arg), 
+               &(args_info->set_version_orig), &(args_info->set_version_given),
+              &(local_args_info.set_version_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "set-version", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 267:	/* show the output of --help instead of generating code.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->show_help_given),
+              &(local_args_info.show_help_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "show-help", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 268:	/* show the output of --full-help (i.e., including hidden options) instead of generating code.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->show_full_help_given),
+              &(local_args_info.show_full_help_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "show-full-help", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 269:	/* show the output of --detailed-help (i.e., including details and hidden options) instead of generating code.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->show_detailed_help_given),
+              &(local_args_info.show_detailed_help_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "show-detailed-help", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 270:	/* show the output of --version instead of generating code.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->show_version_given),
+              &(local_args_info.show_version_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "show-version", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 271:	/* exit status of the generated program when its command line is wrong (default EXIT_FAILURE).  */
+        
+        
+          if (update_arg( (void *)&(args_info->usage_status_arg), 
+               &(args_info->usage_status_orig), &(args_info->usage_status_given),
+              &(local_args_info.usage_status_given), optarg, 0, 0, ARG_INT,
+              check_ambiguity, override, 0, 0,
+              "usage-status", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 272:	/* messages of the generated program name the option, suggest close names and values, and point to --help.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->helpful_errors_given),
+              &(local_args_info.helpful_errors_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "helpful-errors", '-',
+              additional_error))
+            goto failure;
+        
           break;
 
         case '?':	/* Invalid option.  */

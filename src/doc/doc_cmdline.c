@@ -641,18 +641,21 @@ doc_cmdline_parser_internal (
     {
       int option_index = 0;
 
+      /* Each option has a value of its own: its letter, or for an option
+         without one a number from 256 on.  So getopt_long reports an
+         abbreviation that fits two options as ambiguous. */
       static struct option long_options[] = {
         { "help",	0, NULL, 'h' },
         { "version",	0, NULL, 'V' },
         { "input",	1, NULL, 'i' },
         { "output",	1, NULL, 'o' },
-        { "man",	0, NULL, 0 },
-        { "markdown",	0, NULL, 0 },
-        { "completion",	1, NULL, 0 },
-        { "section",	1, NULL, 0 },
-        { "program-name",	1, NULL, 0 },
-        { "date",	1, NULL, 0 },
-        { "hidden",	0, NULL, 0 },
+        { "man",	0, NULL, 256 },
+        { "markdown",	0, NULL, 257 },
+        { "completion",	1, NULL, 258 },
+        { "section",	1, NULL, 259 },
+        { "program-name",	1, NULL, 260 },
+        { "date",	1, NULL, 261 },
+        { "hidden",	0, NULL, 262 },
         { 0,  0, 0, 0 }
       };
 
@@ -697,115 +700,98 @@ doc_cmdline_parser_internal (
         
           break;
 
-        case 0:	/* Long option with no short option */
-          /* write a man page (roff with the man macros).  */
-          if (strcmp (long_options[option_index].name, "man") == 0)
-          {
-          
-            if (args_info->output_format_group_counter && override)
-              reset_group_output_format (args_info);
-            args_info->output_format_group_counter += 1;
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->man_given),
-                &(local_args_info.man_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "man", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* write a Markdown page.  */
-          else if (strcmp (long_options[option_index].name, "markdown") == 0)
-          {
-          
-            if (args_info->output_format_group_counter && override)
-              reset_group_output_format (args_info);
-            args_info->output_format_group_counter += 1;
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->markdown_given),
-                &(local_args_info.markdown_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "markdown", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* write a completion script for this shell.  */
-          else if (strcmp (long_options[option_index].name, "completion") == 0)
-          {
-          
-            if (args_info->output_format_group_counter && override)
-              reset_group_output_format (args_info);
-            args_info->output_format_group_counter += 1;
-          
-            if (update_arg( (void *)&(args_info->completion_arg), 
-                 &(args_info->completion_orig), &(args_info->completion_given),
-                &(local_args_info.completion_given), optarg, doc_cmdline_parser_completion_values, 0, ARG_ENUM,
-                check_ambiguity, override, 0, 0,
-                "completion", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* the manual section.  */
-          else if (strcmp (long_options[option_index].name, "section") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->section_arg), 
-                 &(args_info->section_orig), &(args_info->section_given),
-                &(local_args_info.section_given), optarg, 0, "1", ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "section", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* the program's name (default: the spec's package).  */
-          else if (strcmp (long_options[option_index].name, "program-name") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->program_name_arg), 
-                 &(args_info->program_name_orig), &(args_info->program_name_given),
-                &(local_args_info.program_name_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "program-name", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* the man page's date (default: SOURCE_DATE_EPOCH when set, else today).  */
-          else if (strcmp (long_options[option_index].name, "date") == 0)
-          {
-          
-          
-            if (update_arg( (void *)&(args_info->date_arg), 
-                 &(args_info->date_orig), &(args_info->date_given),
-                &(local_args_info.date_given), optarg, 0, 0, ARG_STRING,
-                check_ambiguity, override, 0, 0,
-                "date", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          /* document hidden options too (completion never offers them).  */
-          else if (strcmp (long_options[option_index].name, "hidden") == 0)
-          {
-          
-          
-            if (update_arg( 0 , 
-                 0 , &(args_info->hidden_given),
-                &(local_args_info.hidden_given), optarg, 0, 0, ARG_NO,
-                check_ambiguity, override, 0, 0,
-                "hidden", '-',
-                additional_error))
-              goto failure;
-          
-          }
-          
+        case 256:	/* write a man page (roff with the man macros).  */
+        
+          if (args_info->output_format_group_counter && override)
+            reset_group_output_format (args_info);
+          args_info->output_format_group_counter += 1;
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->man_given),
+              &(local_args_info.man_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "man", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 257:	/* write a Markdown page.  */
+        
+          if (args_info->output_format_group_counter && override)
+            reset_group_output_format (args_info);
+          args_info->output_format_group_counter += 1;
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->markdown_given),
+              &(local_args_info.markdown_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "markdown", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 258:	/* write a completion script for this shell.  */
+        
+          if (args_info->output_format_group_counter && override)
+            reset_group_output_format (args_info);
+          args_info->output_format_group_counter += 1;
+        
+          if (update_arg( (void *)&(args_info->completion_arg), 
+               &(args_info->completion_orig), &(args_info->completion_given),
+              &(local_args_info.completion_given), optarg, doc_cmdline_parser_completion_values, 0, ARG_ENUM,
+              check_ambiguity, override, 0, 0,
+              "completion", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 259:	/* the manual section.  */
+        
+        
+          if (update_arg( (void *)&(args_info->section_arg), 
+               &(args_info->section_orig), &(args_info->section_given),
+              &(local_args_info.section_given), optarg, 0, "1", ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "section", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 260:	/* the program's name (default: the spec's package).  */
+        
+        
+          if (update_arg( (void *)&(args_info->program_name_arg), 
+               &(args_info->program_name_orig), &(args_info->program_name_given),
+              &(local_args_info.program_name_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "program-name", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 261:	/* the man page's date (default: SOURCE_DATE_EPOCH when set, else today).  */
+        
+        
+          if (update_arg( (void *)&(args_info->date_arg), 
+               &(args_info->date_orig), &(args_info->date_given),
+              &(local_args_info.date_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "date", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 262:	/* document hidden options too (completion never offers them).  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->hidden_given),
+              &(local_args_info.hidden_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "hidden", '-',
+              additional_error))
+            goto failure;
+        
           break;
 
         case '?':	/* Invalid option.  */

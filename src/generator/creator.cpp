@@ -204,13 +204,6 @@ void CmdlineParserCreator::set_has_arg_types() {
   }
 }
 
-void CmdlineParserCreator::generateBreak(std::ostream &stream,
-                                         unsigned indent) {
-  stream << "\n";
-  ARGWRIGHT_TRACE_HERE(stream);
-  stream << std::string(indent, ' ') << "break;";
-}
-
 int CmdlineParserCreator::generate() {
   int head_result = generate_header_file();
   if (head_result) return head_result;

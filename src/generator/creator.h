@@ -103,7 +103,6 @@ class CmdlineParserCreator : public header_gen_class,
   bool prints_and_exits(const argwright_option &opt) const;
 
   void set_has_arg_types();
-  static void generateBreak(std::ostream &stream, unsigned indent);
 
   // header hooks
   void generate_enum_types(std::ostream &stream, unsigned indent) override;

@@ -16,6 +16,33 @@ using field_helpers::assign_char_literal_body;
 using field_helpers::takes_argument;
 using field_helpers::text_of;
 
+// What getopt_long returns for an option without a short letter: a number
+// of its own, counted from here in the order of the options, above every
+// character.  With one value per option, and no flag pointers, every
+// getopt_long reports an abbreviation that fits two options as ambiguous.
+constexpr unsigned first_long_only_value = 256;
+
+// The value getopt_long returns for the option as a C constant: its
+// letter in quotes, else the next number of the long-only options.
+void assign_option_value(std::string &to, const argwright_option &opt,
+                         unsigned &long_only_seen) {
+  if (opt.short_name) {
+    to = "'";
+    std::string letter;
+    assign_char_literal_body(letter, opt.short_name);
+    to.append(letter).append(1, '\'');
+  } else {
+    to = std::to_string(first_long_only_value + long_only_seen++);
+  }
+}
+
+// The has_arg of the option's long options entry: 0 for no argument, 1
+// for a required one, 2 for an optional one.
+const char *argument_mode(const argwright_option &opt) {
+  if (!takes_argument(opt)) return "0";
+  return opt.arg_optional ? "2" : "1";
+}
+
 // The short letter as part of the body of a C string literal.
 void append_string_literal_body(std::string &to, char letter) {
   if (letter == '"' || letter == '\\') to += '\\';
@@ -93,22 +120,20 @@ namespace {
 // The case that prints the help or version text and exits: a case label
 // for an option with a short letter, else a test of the long name.
 void write_automatic_case(const AutomaticOption &automatic,
-                          const argwright_option &opt,
+                          const std::string &case_label,
                           const std::string &parser_name,
                           std::ostream &stream, unsigned indent) {
-  const bool short_opt = opt.short_name != 0;
   if (automatic.is_help) {
     handle_help_gen_class help;
     help.parser_name = parser_name;
-    if (short_opt) assign_char_literal_body(help.short_option, opt.short_name);
+    help.case_label = case_label;
     help.full_help = automatic.long_name == "full-help";
     help.detailed_help = automatic.long_name == "detailed-help";
-    help.short_opt = short_opt;
     help.generate_handle_help(stream, indent);
   } else {
     handle_version_gen_class version;
     version.parser_name = parser_name;
-    version.short_opt = short_opt;
+    version.case_label = case_label;
     version.generate_handle_version(stream, indent);
   }
 }
@@ -119,22 +144,19 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream,
                                                        unsigned indent) {
   const std::string blanks(indent, ' ');
   long_option_gen_class entry;
+  unsigned long_only_seen = 0;
   for (const auto &opt : model_.options) {
     entry.long_name = text_of(opt->long_name);
-    entry.argument_mode =
-        takes_argument(*opt) ? (opt->arg_optional ? "2" : "1") : "0";
-    entry.has_short_letter = opt->short_name != 0;
-    if (opt->short_name)
-      assign_char_literal_body(entry.short_letter, opt->short_name);
-    else
-      entry.short_letter.clear();
+    entry.argument_mode = argument_mode(*opt);
+    assign_option_value(entry.option_value, *opt, long_only_seen);
     stream << blanks;
     entry.generate_long_option(stream, 0);
   }
 }
 
 // The configuration-file reader's table of names: every long name, with
-// the short letter of an option that takes an argument (0 otherwise).
+// its short letter (0 for none) and its argument mode as in the long
+// options table.
 void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
                                                       unsigned indent) {
   std::string line;
@@ -142,13 +164,13 @@ void CmdlineParserCreator::generate_config_file_names(std::ostream &stream,
   for (const auto &opt : model_.options) {
     line.assign(indent, ' ').append("{ \"");
     line.append(text_of(opt->long_name)).append("\", ");
-    if (opt->short_name && takes_argument(*opt)) {
+    if (opt->short_name) {
       assign_char_literal_body(letter, opt->short_name);
       line.append(1, '\'').append(letter).append(1, '\'');
     } else {
       line += '0';
     }
-    line += " },\n";
+    line.append(", ").append(argument_mode(*opt)).append(" },\n");
     stream << line;
   }
 }
@@ -195,18 +217,16 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
   const std::string blanks(indent, ' ');
   std::string caller_ends;  // built when the first option needs it
   generic_option_gen_class option;
-  option.has_short_option = with_short;
   handle_question_mark = true;
-  bool first = true;
-  // Whether anything went under "case 0", so that it ends with a break
-  // instead of falling through into the next label.
-  bool wrote_long_only = false;
+  // The long-only options are numbered in the order of the table.
+  unsigned long_only_seen = 0;
 
   for (const auto &opt : model_.options) {
     if (opt->short_name == '?') handle_question_mark = false;
     if (with_short != (opt->short_name != 0)) continue;
-    if (with_short || first) stream << blanks;
+    stream << blanks;
 
+    assign_option_value(option.case_label, *opt, long_only_seen);
     field_helpers::assign_comment_body(option.option_comment,
                                        text_of(opt->description));
     option.long_option = text_of(opt->long_name);
@@ -220,9 +240,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
     const AutomaticOption *automatic = automatic_option(opt->long_name);
     if (automatic && !(automatic->is_help ? no_help : no_version)) {
       if (prints_and_exits(*opt)) {
-        write_automatic_case(*automatic, *opt, parser_name_, stream, indent);
+        write_automatic_case(*automatic, option.case_label, parser_name_,
+                             stream, indent);
         stream << "\n\n";
-        wrote_long_only = wrote_long_only || !with_short;
         continue;
       }
       // The caller handles the option: its case states what the option
@@ -240,16 +260,6 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
 
     fill_option_details(*opt, parser_name_, option);
     option.generate_generic_option(stream, indent);
-    if (with_short) stream << "\n";
-    wrote_long_only = wrote_long_only || !with_short;
-    if (!with_short && first) {
-      option.else_prefix = "else ";
-      first = false;
-    }
-  }
-
-  if (!with_short && wrote_long_only) {
-    generateBreak(stream, indent);
     stream << "\n";
   }
 }

@@ -85,7 +85,7 @@ class HandedModelTest : public ModelTest {
         "int inputs_group_counter;",
         "int quick_mode_counter;",
         "{ \"alpha\",\t1, NULL, 'a' },",
-        "{ \"beta\",\t0, NULL, 0 },",
+        "{ \"beta\",\t0, NULL, 256 },",
         "args_struct_purpose = \"Handed purpose text\";",
         "args_struct_usage = \"Usage: handed [OPTIONS]...\";",
         "getopt_long (argc, argv, \"a:\", long_options",

@@ -184,14 +184,22 @@ TEST_F(HookSlots, EachOptionWritesWhatItWritesAlone) {
        &CmdlineParserCreator::generate_multiple_fill_array},
       {"list_free", &CmdlineParserCreator::generate_list_free},
   };
+  // The one thing an option takes from those before it: the options
+  // without a short letter are numbered in the long options table.
+  auto long_only = [](const std::string &kind) {
+    return kind == "on" || kind == "plain";
+  };
   for (const auto &hook : hooks) {
     SCOPED_TRACE(hook.name);
     for (const std::string &first : kinds)
       for (const std::string &second : kinds) {
         SCOPED_TRACE(first + " then " + second);
+        std::string second_alone = hook_text(hook.hook, {second});
+        if (hook.hook == &CmdlineParserCreator::generate_long_option_struct &&
+            long_only(first) && long_only(second))
+          second_alone.replace(second_alone.find("256"), 3, "257");
         EXPECT_EQ(hook_text(hook.hook, {first, second}),
-                  hook_text(hook.hook, {first}) +
-                      hook_text(hook.hook, {second}));
+                  hook_text(hook.hook, {first}) + second_alone);
       }
   }
 }

@@ -51,7 +51,7 @@ class OptionHandling : public ModelTest {
   }
 
   static std::string long_only_cases(const Tool &tool = {},
-                                     unsigned indent = 10) {
+                                     unsigned indent = 8) {
     return hook_output(*creator(tool),
                        &CmdlineParserCreator::generate_handle_no_short_option,
                        indent);
@@ -96,17 +96,24 @@ TEST_F(OptionHandling, ShortOptionStringMarksArguments) {
   EXPECT_EQ(creator()->generate_getopt_string(), "abc:d::e:");
 }
 
+// An option with a letter returns it; each one without gets a number of
+// its own from 256 on, in the order of the options, so that getopt_long
+// can tell any two options apart.
 TEST_F(OptionHandling, LongOptionsTable) {
   add_option("none", 'a', ARG_NO);
   add_option("flag", 0, ARG_FLAG);
   add_option("text", 't', ARG_STRING);
   add_option("maybe", 0, ARG_DOUBLE).arg_optional = true;
+  add_option("quote", '\'', ARG_NO);
+  add_option("more", 0, ARG_DOUBLE);
   EXPECT_EQ(hook_output(*creator(),
                         &CmdlineParserCreator::generate_long_option_struct, 8),
             "        { \"none\",\t0, NULL, 'a' },\n"
-            "        { \"flag\",\t0, NULL, 0 },\n"
+            "        { \"flag\",\t0, NULL, 256 },\n"
             "        { \"text\",\t1, NULL, 't' },\n"
-            "        { \"maybe\",\t2, NULL, 0 },\n");
+            "        { \"maybe\",\t2, NULL, 257 },\n"
+            "        { \"quote\",\t0, NULL, '\\'' },\n"
+            "        { \"more\",\t1, NULL, 258 },\n");
 }
 
 TEST_F(OptionHandling, ShortCasesOfEachKind) {
@@ -215,46 +222,46 @@ TEST_F(OptionHandling, QuestionMarkOptionKeepsUnknownOptionsFailing) {
   EXPECT_FALSE(gen->handle_question_mark);
 }
 
-TEST_F(OptionHandling, LongOnlyOptionsFormOneChain) {
+// The options without a letter get case labels of their own, numbered
+// like their entries of the long options table.
+TEST_F(OptionHandling, LongOnlyOptionsAreNumberedCases) {
   argwright_option &first = add_option("alpha", 0, ARG_INT, "first");
   first.group_name = "my grp";
+  add_option("gamma", 'g', ARG_NO);  // neither a case here nor a number
   argwright_option &second = add_option("beta", 0, ARG_NO, "second");
   second.group_name = "my grp";
-  add_option("gamma", 'g', ARG_NO);  // not part of the chain
 
-  auto group_test = [](const std::string &head) {
+  auto group_test = [](const std::string &label) {
     return std::vector<std::string>{
-        head,
-        "{",
+        label,
         "",
         "  if (args_info->my_grp_group_counter && override)",
         "    reset_group_my_grp (args_info);",
         "  args_info->my_grp_group_counter += 1;",
         ""};
   };
-  std::vector<std::string> lines = {"/* first.  */"};
-  for (const std::string &line : group_test(
-           "if (strcmp (long_options[option_index].name, \"alpha\") == 0)"))
-    lines.push_back(line);
+  std::vector<std::string> alpha = group_test("case 256:\t/* first.  */");
   for (const char *line :
        {"  if (update_arg( (void *)&(args_info->alpha_arg), ",
         "       &(args_info->alpha_orig), &(args_info->alpha_given),",
         "      &(local_args_info.alpha_given), optarg, 0, 0, ARG_INT,",
         "      check_ambiguity, override, 0, 0,", "      \"alpha\", '-',",
-        "      additional_error))", "    goto failure;", "", "}",
-        "/* second.  */"})
-    lines.push_back(line);
-  for (const std::string &line : group_test(
-           "else if (strcmp (long_options[option_index].name, \"beta\") == 0)"))
-    lines.push_back(line);
+        "      additional_error))", "    goto failure;", "", "  break;"})
+    alpha.push_back(line);
+  std::vector<std::string> beta = group_test("case 257:\t/* second.  */");
   for (const char *line :
        {"  if (update_arg( 0 , ", "       0 , &(args_info->beta_given),",
         "      &(local_args_info.beta_given), optarg, 0, 0, ARG_NO,",
         "      check_ambiguity, override, 0, 0,", "      \"beta\", '-',",
-        "      additional_error))", "    goto failure;", "", "}", "",
-        "break;"})
-    lines.push_back(line);
-  EXPECT_EQ(long_only_cases(), indented(10, lines) + "\n");
+        "      additional_error))", "    goto failure;", "", "  break;"})
+    beta.push_back(line);
+  EXPECT_EQ(long_only_cases(),
+            indented(8, alpha) + "\n" + indented(8, beta) + "\n");
+  EXPECT_EQ(hook_output(*creator(),
+                        &CmdlineParserCreator::generate_long_option_struct, 0),
+            "{ \"alpha\",\t1, NULL, 256 },\n"
+            "{ \"gamma\",\t0, NULL, 'g' },\n"
+            "{ \"beta\",\t0, NULL, 257 },\n");
 }
 
 TEST_F(OptionHandling, NoLongOnlyOptionsWriteNothing) {
@@ -278,22 +285,20 @@ TEST_F(OptionHandling, HelpAndVersionHandledAutomatically) {
                              "  cmdline_parser_free (&local_args_info);",
                              "  exit (EXIT_SUCCESS);"}) +
                 "\n\n");
-  // Both tests exit; the closing break keeps the case from falling into
-  // the next label.
-  EXPECT_EQ(
-      long_only_cases(),
-      indented(10, {"if (strcmp (long_options[option_index].name, "
-                    "\"detailed-help\") == 0) {",
-                    "  cmdline_parser_print_detailed_help ();",
-                    "  cmdline_parser_free (&local_args_info);",
-                    "  exit (EXIT_SUCCESS);", "}"}) +
-          "\n\n" +
-          indented(10, {"if (strcmp (long_options[option_index].name, "
-                        "\"full-help\") == 0) {",
-                        "  cmdline_parser_print_full_help ();",
-                        "  cmdline_parser_free (&local_args_info);",
-                        "  exit (EXIT_SUCCESS);", "}"}) +
-          "\n\n\n" + indented(10, {"break;"}) + "\n");
+  // The long-only ones get numbered labels; every case exits.
+  EXPECT_EQ(long_only_cases(),
+            indented(8, {"case 256:\t/* Print help, including all details "
+                         "and hidden options, and exit.  */",
+                         "  cmdline_parser_print_detailed_help ();",
+                         "  cmdline_parser_free (&local_args_info);",
+                         "  exit (EXIT_SUCCESS);"}) +
+                "\n\n" +
+                indented(8, {"case 257:\t/* Print help, including hidden "
+                             "options, and exit.  */",
+                             "  cmdline_parser_print_full_help ();",
+                             "  cmdline_parser_free (&local_args_info);",
+                             "  exit (EXIT_SUCCESS);"}) +
+                "\n\n");
 }
 
 // Spec-file full-help and detailed-help options in the place of the
@@ -353,62 +358,55 @@ TEST_F(OptionHandling, HelpAndVersionLeftToTheCaller) {
 
 TEST(HelpAndVersionFragments, EachForm) {
   struct Case {
-    bool detailed, full, short_opt;
+    bool detailed, full;
+    const char *label;
     std::string expected;
   } cases[] = {
-      {false, false, true,
+      {false, false, "'h'",
        "case 'h':\t/* Print help and exit.  */\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
        "    exit (EXIT_SUCCESS);"},
       // An own full-help or detailed-help option with a short letter is
-      // a case label, so the letter reaches it.
-      {false, true, true,
+      // labelled with it, so the letter reaches it.
+      {false, true, "'h'",
        "case 'h':\t/* Print help, including hidden options, and exit.  */\n"
        "    p_print_full_help ();\n    p_free (&local_args_info);\n"
        "    exit (EXIT_SUCCESS);"},
-      {true, false, true,
+      {true, false, "'h'",
        "case 'h':\t/* Print help, including all details and hidden "
        "options, and exit.  */\n"
        "    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
        "    exit (EXIT_SUCCESS);"},
-      {false, false, false,
-       "if (strcmp (long_options[option_index].name, \"help\") == 0) {\n"
+      {false, false, "256",
+       "case 256:\t/* Print help and exit.  */\n"
        "    p_print_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);\n  }"},
-      {false, true, false,
-       "if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
+       "    exit (EXIT_SUCCESS);"},
+      {false, true, "257",
+       "case 257:\t/* Print help, including hidden options, and exit.  */\n"
        "    p_print_full_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);\n  }"},
-      {true, false, false,
-       "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0) "
-       "{\n    p_print_detailed_help ();\n    p_free (&local_args_info);\n"
-       "    exit (EXIT_SUCCESS);\n  }"},
+       "    exit (EXIT_SUCCESS);"},
   };
   for (const Case &c : cases) {
     handle_help_gen_class help;
     help.parser_name = "p";
     help.detailed_help = c.detailed;
     help.full_help = c.full;
-    help.short_opt = c.short_opt;
-    help.short_option = "h";
+    help.case_label = c.label;
     std::ostringstream out;
     help.generate_handle_help(out, 2);
     EXPECT_EQ(out.str(), c.expected);
   }
-  for (bool short_opt : {true, false}) {
+  for (const char *label : {"'V'", "258"}) {
     handle_version_gen_class version;
     version.parser_name = "p";
-    version.short_opt = short_opt;
+    version.case_label = label;
     std::ostringstream out;
     version.generate_handle_version(out, 2);
-    EXPECT_EQ(out.str(),
-              std::string(short_opt
-                              ? "case 'V':\t/* Print version and exit.  */\n"
-                              : "if (strcmp (long_options[option_index].name, "
-                                "\"version\") == 0) {\n") +
-                  "    p_print_version ();\n    p_free (&local_args_info);\n"
-                  "    exit (EXIT_SUCCESS);" +
-                  (short_opt ? "" : "\n  }"));
+    EXPECT_EQ(out.str(), std::string("case ") + label +
+                             ":\t/* Print version and exit.  */\n"
+                             "    p_print_version ();\n"
+                             "    p_free (&local_args_info);\n"
+                             "    exit (EXIT_SUCCESS);");
   }
 }
 
