@@ -132,6 +132,7 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   helpful_errors = s.helpful_errors;
   help_hint = !s.no_help;
   help_hint_option = "--help";
+  line_message = s.helpful_errors ? "config_line_message" : "fprintf";
   exit_failure.usage_status =
       s.usage_status ? std::to_string(*s.usage_status) : "EXIT_FAILURE";
   std::ostringstream final_text;
