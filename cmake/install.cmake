@@ -40,3 +40,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/cmake/argwrightConfig.cmake
               ${PROJECT_SOURCE_DIR}/cmake/argwrightFunctions.cmake
               ${PROJECT_SOURCE_DIR}/cmake/argwrightGenerate.cmake
         DESTINATION ${ARGWRIGHT_PACKAGE_DIR})
+# The autoconf macro ARGWRIGHT_PROG, where aclocal looks for macros.
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/argwright.m4
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/aclocal)

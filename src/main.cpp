@@ -13,6 +13,7 @@
 
 #include "cmdline.h"
 #include "frontend.h"
+#include "generated_names.h"
 #include "generator/creator.h"
 #include "model.h"
 #include "names.h"
@@ -20,6 +21,7 @@
 #include "spec/grammar.h"
 #include "spec_input.h"
 #include "spec_reading.h"
+#include "tool_words.h"
 
 namespace {
 
@@ -62,7 +64,8 @@ void note_help_and_version_switches() {
 }
 
 bool open_input() {
-  return !args_info.input_given || open_spec_input(args_info.input_arg);
+  return open_spec_input("argwright",
+                         args_info.input_given ? args_info.input_arg : nullptr);
 }
 
 std::unique_ptr<CmdlineParserCreator> make_creator(
@@ -138,27 +141,22 @@ void show_help(const CmdlineParserCreator &creator) {
     std::cout << compiled_text(line) << "\n";
 }
 
-// The generated code uses the parser name (after canonization) as prefix
-// of its functions and the structure name as it is.
+// The generated files declare names made of the name options: each must
+// give C identifiers that nothing else in those files declares.
 bool check_generated_names() {
-  struct Name {
-    const char *option;
-    const char *value;
-    std::string identifier;
-  } names[] = {
-      {"--func-name", args_info.func_name_arg,
-       canonize_names(args_info.func_name_arg)},
-      {"--arg-struct-name", args_info.arg_struct_name_arg,
-       args_info.arg_struct_name_arg},
-  };
-  bool ok = true;
-  for (const Name &name : names) {
-    if (usable_c_identifier(name.identifier)) continue;
-    std::fprintf(stderr, "argwright: %s: invalid name for a C identifier: '%s'\n",
-                 name.option, name.value);
-    ok = false;
+  const auto &a = args_info;
+  const GeneratedNameOptions names{a.func_name_arg, a.arg_struct_name_arg,
+                                   a.file_name_arg, a.header_extension_arg,
+                                   a.c_extension_arg};
+  const std::vector<NameOptionProblem> problems =
+      name_option_problems(names, argwright_model);
+  for (const NameOptionProblem &problem : problems) {
+    std::fprintf(stderr, "argwright: %s: %s\n", problem.option.c_str(),
+                 problem.message.c_str());
+    for (const std::string &note : problem.notes)
+      std::fprintf(stderr, "argwright: note: %s\n", note.c_str());
   }
-  return ok;
+  return problems.empty();
 }
 
 // A failed parse must still end with a failure status that the shell
@@ -213,7 +211,14 @@ int fail_with_help_hint() {
   return 1;
 }
 
-int run(int argc, char **argv) {
+int run(int argc, char **given_argv) {
+  // The parser reads the words with the option's own spelling of
+  // --unnamed-opts; the generated files record the command line as given.
+  std::vector<std::string> words = with_unamed_opts_spelling(
+      std::vector<std::string>(given_argv, given_argv + argc),
+      options_in_help(argwright_args_info_detailed_help));
+  std::vector<char *> parsed_argv = argv_of(words);
+  char **argv = parsed_argv.data();
   if (cmdline_parser(argc, argv, &args_info) != 0) {
     note_failed_tool_option(argv[0], std::vector<std::string>(argv, argv + argc));
     return fail_with_help_hint();
@@ -230,7 +235,7 @@ int run(int argc, char **argv) {
   if (!apply_args_statement(args_info)) return 1;
   if (!complete_model(args_info)) return release_and_fail();
 
-  const std::string command_line = command_line_text(argc, argv, current_args);
+  const std::string command_line = command_line_text(argc, given_argv, current_args);
   std::unique_ptr<CmdlineParserCreator> creator =
       make_creator(no_options, command_line);
   if (!check_print_mode_texts() || !check_usage_status())

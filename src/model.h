@@ -170,6 +170,7 @@ struct Model {
   OptText current_section_desc;
   OptText current_text;
   OptText current_args;
+  int current_args_line = 0;  // of the args statement, for messages
 
   bool default_to_optional = false;
   OptText input_filename;

@@ -2,8 +2,9 @@
 #include "names.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <unistd.h>
+#include <cstring>
 #include <set>
 
 namespace {
@@ -49,25 +50,6 @@ void append_canonized_enum(std::string &text, const std::string &value) {
     run = i + 1;
   }
   text.append(value, run, std::string::npos);
-}
-
-bool usable_c_identifier(const std::string &name) {
-  static const std::set<std::string> keywords = {
-      "auto",     "break",    "case",       "char",          "const",
-      "continue", "default",  "do",         "double",        "else",
-      "enum",     "extern",   "float",      "for",           "goto",
-      "if",       "inline",   "int",        "long",          "register",
-      "restrict", "return",   "short",      "signed",        "sizeof",
-      "static",   "struct",   "switch",     "typedef",       "union",
-      "unsigned", "void",     "volatile",   "while",         "_Alignas",
-      "_Alignof", "_Atomic",  "_Bool",      "_Complex",      "_Generic",
-      "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local"};
-  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
-  for (char c : name)
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-          (c >= '0' && c <= '9') || c == '_'))
-      return false;
-  return keywords.count(name) == 0;
 }
 
 std::string strip_path(const std::string &path) {
@@ -175,49 +157,51 @@ std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
   return stream;
 }
 
-PendingOutputFile::PendingOutputFile(const std::string &path)
-    : path_(path),
-      temporary_(path + "." + std::to_string(getpid()) + ".tmp") {}
+namespace {
 
-PendingOutputFile::~PendingOutputFile() {
-  close();
-  if (!committed_) std::remove(temporary_.c_str());
+// "Error creating <path>", then the system's reason as a note.
+void report_not_created(const std::string &path, int error) {
+  std::fprintf(stderr, "Error creating %s\n", path.c_str());
+  std::fprintf(stderr, "argwright: note: %s\n", std::strerror(error));
 }
 
+}  // namespace
+
+PendingOutputFile::PendingOutputFile(const std::string &path) : file_(path) {}
+
+PendingOutputFile::~PendingOutputFile() { close(); }
+
 std::ostream *PendingOutputFile::open() {
-  file_ = std::fopen(temporary_.c_str(), "w");
-  if (!file_) {
-    std::fprintf(stderr, "Error creating %s\n", path_.c_str());
+  std::FILE *file = file_.open();
+  if (!file) {
+    report_not_created(file_.path(), errno);
     return nullptr;
   }
   // The text buffer writes in large pieces; a second buffer would only
   // copy them again.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
-  buffer_ = std::make_unique<skels::FileTextBuffer>(file_);
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  buffer_ = std::make_unique<skels::FileTextBuffer>(file);
   stream_ = std::make_unique<std::ostream>(buffer_.get());
   return stream_.get();
 }
 
 bool PendingOutputFile::close() {
-  if (!file_) return false;
+  if (!stream_) return false;
   bool written = stream_->flush().good() && buffer_->drain_all();
   stream_.reset();
   buffer_.reset();
-  written = std::fclose(file_) == 0 && written;
-  file_ = nullptr;
-  return written;
+  return file_.close() && written;
 }
 
 bool PendingOutputFile::commit() {
-  if (!file_) return false;
+  if (!stream_) return false;
   if (!close()) {
-    std::fprintf(stderr, "Error writing %s\n", path_.c_str());
+    std::fprintf(stderr, "Error writing %s\n", file_.path().c_str());
     return false;
   }
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0) {
-    std::fprintf(stderr, "Error creating %s\n", path_.c_str());
+  if (!file_.put_in_place()) {
+    report_not_created(file_.path(), errno);
     return false;
   }
-  committed_ = true;
   return true;
 }

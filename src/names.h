@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model.h"
+#include "output_file.h"
 #include "skels/text_buffer.h"
 
 std::string canonize_names(const std::string &name);  // - . /  -> _
@@ -16,8 +17,6 @@ std::string canonize_enum(const std::string &value);  // - -> MINUS_, + -> PLUS_
 // Appends canonize_enum(value) to the text.
 void append_canonized_enum(std::string &text, const std::string &value);
 std::string strip_path(const std::string &path);
-// A C identifier that is not a keyword of C.
-bool usable_c_identifier(const std::string &name);
 std::string to_upper(const std::string &text);
 
 bool has_multiple_options(const Model &model);
@@ -40,9 +39,8 @@ std::string create_filename(const std::string &name,
 // null when it cannot.
 std::unique_ptr<std::ofstream> open_fstream(const std::string &filename);
 
-// An output file written under a temporary name in its own directory and
-// renamed into place by commit(), so that a failed write leaves no partial
-// file: a temporary file not committed is removed.
+// An output file of the generated code, written as OutputFile writes it:
+// a failed write leaves no partial file in place of a regular one.
 class PendingOutputFile {
  public:
   explicit PendingOutputFile(const std::string &path);
@@ -50,24 +48,21 @@ class PendingOutputFile {
   PendingOutputFile(const PendingOutputFile &) = delete;
   PendingOutputFile &operator=(const PendingOutputFile &) = delete;
 
-  // The stream of the temporary file; null (after "Error creating %s" with
-  // the final path) when it cannot be created.
+  // The stream to write to; null (after "Error creating %s" with the final
+  // path and a note with the system's reason) when it cannot be created.
   std::ostream *open();
-  // Closes the temporary file and renames it to the final path; false
-  // after "Error writing %s" when writing failed, "Error creating %s" when
-  // the final path cannot take the file.
+  // Closes the file and gives it the final path; false after "Error
+  // writing %s" when writing failed, "Error creating %s" and the reason's
+  // note when the final path cannot take the file.
   bool commit();
 
  private:
-  // Flushes and closes the temporary file; false when writing failed.
+  // Flushes and closes the file; false when writing failed.
   bool close();
 
-  std::string path_;
-  std::string temporary_;
-  std::FILE *file_ = nullptr;
+  OutputFile file_;
   std::unique_ptr<skels::FileTextBuffer> buffer_;
   std::unique_ptr<std::ostream> stream_;
-  bool committed_ = false;
 };
 
 #endif

@@ -50,13 +50,22 @@ bool gives_identifier(const std::string &text, const CharSet &chars,
   return true;
 }
 
+}  // namespace
+
+// "--" ends the options on a command line, so a long name that starts with
+// a dash could only be given after it, where it is no option any more.
+bool usable_long_name(const std::string &name) {
+  return gives_identifier(name, kLongNameChars, false) && name[0] != '-';
+}
+
+namespace {
+
 // The first name of the record that would not give a valid C identifier
 // in generated code: long name, group, mode, then each enum value (as
 // canonize_var, canonize_name and canonize_enum convert them).
 std::optional<std::string> find_invalid_identifier(
     const argwright_option &opt) {
-  if (opt.long_name && !gives_identifier(*opt.long_name, kLongNameChars, false))
-    return opt.long_name;
+  if (opt.long_name && !usable_long_name(*opt.long_name)) return opt.long_name;
   if (opt.group_name && !gives_identifier(*opt.group_name, kNameChars, false))
     return opt.group_name;
   if (opt.mode_name && !gives_identifier(*opt.mode_name, kNameChars, false))
@@ -188,6 +197,12 @@ int check_mode(argwright_option &opt, bool is_mode_option) {
   return RES_OK;
 }
 
+// getopt_long returns '?' for every option it does not know, so an option
+// with that letter would be taken for each of them.
+int check_short_letter(const argwright_option &opt) {
+  return opt.short_name == '?' ? RES_INVALID_SHORT_OPTION : RES_OK;
+}
+
 int check_flag(argwright_option &opt) {
   if (opt.arg_type != ARG_FLAG)
     return opt.flag_state >= 0 ? RES_NOT_FLAG_OPTION : RES_OK;
@@ -292,6 +307,9 @@ std::string result_message(int code, const argwright_option &opt) {
     case RES_DUPLICATE_VALUE:
       return "duplicate value in values: '" +
              find_duplicate_value(opt).value_or("") + "'";
+    case RES_INVALID_SHORT_OPTION:
+      return std::string("invalid short option '") +
+             static_cast<char>(opt.short_name) + "'";
     default: return "";
   }
 }
@@ -404,8 +422,10 @@ void take_free_text(argwright_option &opt) {
 // it with its code, leaving the record as far as it was completed.
 int validate_option(argwright_option &opt, const Validation &how) {
   if (!names_present(opt.long_name, opt.description)) return RES_BUG;
-  if (how.declared)
+  if (how.declared) {
     if (int code = check_help_version(opt)) return code;
+    if (int code = check_short_letter(opt)) return code;
+  }
   take_section(opt);
   if (how.declared) take_free_text(opt);
   if (int code = check_group(opt, how.group_option)) return code;
@@ -501,6 +521,41 @@ bool check_dependencies() {
     }
   }
   return ok;
+}
+
+namespace {
+
+bool has_member(const std::string &group) {
+  for (const auto &opt : argwright_options)
+    if (opt->group_name == group) return true;
+  return false;
+}
+
+}  // namespace
+
+// One option of a required group must be given, so a required group without
+// options makes every parse fail.
+bool check_required_groups() {
+  bool ok = true;
+  for (const auto &[name, group] : argwright_groups) {
+    if (!group.required || has_member(name)) continue;
+    yyerror(group.line, "group '" + name + "' is required but has no options");
+    ok = false;
+  }
+  return ok;
+}
+
+// The parser stores a default before it reads the command line, and then
+// refuses a command line without the required option, unless the caller
+// turned that check off.
+void warn_unused_defaults() {
+  for (const auto &opt : argwright_options) {
+    if (!opt->required || !opt->default_value) continue;
+    yywarning(*opt, "option '" + opt->long_name.value_or("") +
+                        "' is required, so its default is never used "
+                        "unless the required check is turned off");
+    yynote(*opt, "add 'optional', or generate with --default-optional");
+  }
 }
 
 void set_default_required_prop(argwright_option &opt) {

@@ -28,7 +28,8 @@ enum ResultCode {
   RES_HELP_REDEFINED = 17,
   RES_VERSION_REDEFINED = 18,
   RES_INVALID_IDENTIFIER = 19,
-  RES_DUPLICATE_VALUE = 20
+  RES_DUPLICATE_VALUE = 20,
+  RES_INVALID_SHORT_OPTION = 21
 };
 
 // The message of a result code for an option ("" for unknown codes).
@@ -50,6 +51,9 @@ void argwright_set_args(const OptText &text);
 
 int argwright_has_option(const std::string &long_name, char short_name);
 int argwright_has_option(const argwright_option &opt);
+
+// A long name that gives a C identifier and can be given on a command line.
+bool usable_long_name(const std::string &name);
 
 bool check_numeric_validity(const std::string &value, int type);
 // A nonzero floating default too close to zero for its type.
@@ -85,6 +89,10 @@ int argwright_add_option(const OptText &long_name, char short_name,
                          int arg_optional);
 
 bool check_dependencies();
+// Reports each required group that no option belongs to.
+bool check_required_groups();
+// Warns about the defaults of required options.
+void warn_unused_defaults();
 void set_default_required_prop(argwright_option &opt);
 void set_default_required_properties();
 void canonize_var(argwright_option &opt);

@@ -1,8 +1,11 @@
 #include "spec_input.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "model.h"
@@ -15,11 +18,28 @@ bool stdin_is_directory() {
   return fstat(fileno(stdin), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool reopen_stdin(const char *path) {
+  if (!std::freopen(path, "r", stdin)) return false;
+  if (!stdin_is_directory()) return true;
+  errno = EISDIR;
+  return false;
+}
+
 }  // namespace
 
-bool open_spec_input(const char *path) {
+bool open_spec_input(const char *program, const char *path) {
+  if (!path) {
+    if (isatty(STDIN_FILENO))
+      std::fprintf(stderr,
+                   "%s: reading the spec file from standard input (end it "
+                   "with Ctrl-D)\n",
+                   program);
+    return true;
+  }
   argwright_input_filename = std::string(path);
-  if (std::freopen(path, "r", stdin) && !stdin_is_directory()) return true;
+  if (reopen_stdin(path)) return true;
+  const int error = errno;
   std::fprintf(stderr, "Error opening input file: %s\n", path);
+  std::fprintf(stderr, "%s: note: %s\n", program, std::strerror(error));
   return false;
 }

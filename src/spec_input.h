@@ -4,7 +4,9 @@
 
 // Records path as the input file name and reopens standard input on it.
 // A file that cannot be opened, or a directory, is reported ("Error opening
-// input file: ...") and gives false.
-bool open_spec_input(const char *path);
+// input file: ...", then "<program>: note: <the system's reason>") and
+// gives false.  Without a path the spec file is standard input; when that
+// is a terminal, a line on standard error says how to end it.
+bool open_spec_input(const char *program, const char *path);
 
 #endif

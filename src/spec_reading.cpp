@@ -8,7 +8,9 @@
 #include "automatic_options.h"
 #include "model.h"
 #include "registration.h"
+#include "spec/errors.h"
 #include "tool_notes.h"
+#include "tool_words.h"
 
 // After an unknown or ambiguous long option getopt_long leaves optopt 0
 // and optind just past the option (the words before it may have been
@@ -22,14 +24,50 @@ void note_failed_tool_option(const char *program,
   if (note) std::fprintf(stderr, "%s: note: %s\n", program, note->c_str());
 }
 
-bool apply_args_statement(struct argwright_args_info &options) {
-  if (!current_args ||
-      cmdline_parser_string2(current_args->c_str(), &options, "argwright", 1,
-                             0, 0) == 0)
-    return true;
-  note_failed_tool_option("argwright", args_words("argwright", *current_args));
+namespace {
+
+bool args_failed() {
   std::fprintf(stderr, "Error in the args specification of the input_file.\n");
   return false;
+}
+
+}  // namespace
+
+bool apply_tool_options(const std::vector<std::string> &words,
+                        struct argwright_args_info &options) {
+  std::vector<std::string> parsed = {"argwright"};
+  parsed.insert(parsed.end(), words.begin(), words.end());
+  std::vector<char *> argv = argv_of(parsed);
+  return cmdline_parser2(static_cast<int>(parsed.size()), argv.data(),
+                         &options, 0, 0, 0) == 0;
+}
+
+bool apply_args_statement(struct argwright_args_info &options) {
+  if (!current_args) return true;
+  const int line = argwright_model.current_args_line;
+  std::optional<std::vector<std::string>> words =
+      args_words("argwright", *current_args);
+  if (!words) {
+    yyerror_at(line, "unterminated quote in the args string");
+    return args_failed();
+  }
+  std::vector<std::string> spelled = with_unamed_opts_spelling(
+      std::move(*words), options_in_help(argwright_args_info_detailed_help));
+  std::vector<char *> argv = argv_of(spelled);
+  const int argc = static_cast<int>(spelled.size());
+  if (cmdline_parser2(argc, argv.data(), &options, 1, 0, 0) != 0) {
+    note_failed_tool_option(
+        "argwright", std::vector<std::string>(argv.begin(), argv.end() - 1));
+    return args_failed();
+  }
+  // The parser moves the words that are no options to the end.
+  if (optind < argc) {
+    yyerror_at(line, std::string("unexpected argument '") + argv[optind] +
+                         "' in the args string: it holds argwright options "
+                         "only");
+    return args_failed();
+  }
+  return true;
 }
 
 bool complete_model(const struct argwright_args_info &options) {
@@ -37,7 +75,9 @@ bool complete_model(const struct argwright_args_info &options) {
   argwright_no_version_given = options.no_version_given != 0;
   default_to_optional = options.default_optional_given != 0;
   set_default_required_properties();
-  if (!check_dependencies()) return false;
+  warn_unused_defaults();
+  const bool dependencies_ok = check_dependencies();
+  if (!check_required_groups() || !dependencies_ok) return false;
 
   current_section.reset();
   add_automatic_options(options.no_help_given != 0,

@@ -16,6 +16,11 @@
 void note_failed_tool_option(const char *program,
                              const std::vector<std::string> &words);
 
+// Parses argwright option words (without the program name) into options,
+// as the command line is parsed.  Reports a bad word and gives false.
+bool apply_tool_options(const std::vector<std::string> &words,
+                        struct argwright_args_info &options);
+
 // Parses the spec's args statement, if any, into options (the values
 // already there stay unless the statement sets them).  Reports a failure
 // with the note and "Error in the args specification of the input_file.".

@@ -1,25 +1,9 @@
 #include "tool_notes.h"
 
-#include <cstring>
-
 #include "spec/suggest.h"
+#include "tool_words.h"
 
 namespace {
-
-// The name after "--" at the start of an entry's option column.
-std::optional<std::string> long_option_of_entry(const char *entry) {
-  const char *dashes = nullptr;
-  if (std::strncmp(entry, "      --", 8) == 0)
-    dashes = entry + 6;
-  else if (std::strncmp(entry, "  -", 3) == 0 && entry[3] != '\0' &&
-           std::strncmp(entry + 4, ", --", 4) == 0)
-    dashes = entry + 6;
-  if (dashes == nullptr) return std::nullopt;
-  const char *name = dashes + 2;
-  size_t length = std::strcspn(name, "=[ \n");
-  if (length == 0) return std::nullopt;
-  return std::string(name, length);
-}
 
 std::vector<std::string> names_starting_with(
     const std::string &prefix, const std::vector<std::string> &names) {
@@ -34,8 +18,8 @@ std::vector<std::string> names_starting_with(
 
 std::vector<std::string> long_options_in_help(const char *const *entries) {
   std::vector<std::string> names;
-  for (; *entries != nullptr; ++entries)
-    if (auto name = long_option_of_entry(*entries)) names.push_back(*name);
+  for (const HelpOption &option : options_in_help(entries))
+    names.push_back(option.long_name);
   return names;
 }
 
@@ -53,16 +37,4 @@ std::optional<std::string> tool_option_suggestion(
   std::optional<std::string> meant = closest_match(name, long_names);
   if (!meant) return std::nullopt;
   return "did you mean '--" + *meant + "'?";
-}
-
-std::vector<std::string> args_words(const std::string &program,
-                                    const std::string &text) {
-  std::vector<std::string> words = {program};
-  size_t start = text.find_first_not_of(" \t");
-  while (start != std::string::npos) {
-    size_t end = text.find_first_of(" \t", start);
-    words.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? end : text.find_first_not_of(" \t", end);
-  }
-  return words;
 }

@@ -18,9 +18,4 @@ std::vector<std::string> long_options_in_help(const char *const *entries);
 std::optional<std::string> tool_option_suggestion(
     const std::string &argument, const std::vector<std::string> &long_names);
 
-// The words of an args string as the string parser splits them, after
-// the program name: blanks and tabs separate words.
-std::vector<std::string> args_words(const std::string &program,
-                                    const std::string &text);
-
 #endif

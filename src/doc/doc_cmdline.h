@@ -66,6 +66,20 @@ struct doc_args_info
   char * date_orig;	/**< @brief the man page's date (default: SOURCE_DATE_EPOCH when set, else today) original value given at command line.  */
   const char *date_help; /**< @brief the man page's date (default: SOURCE_DATE_EPOCH when set, else today) help description.  */
   const char *hidden_help; /**< @brief document hidden options too (completion never offers them) help description.  */
+  char * unamed_opts_arg;	/**< @brief the program takes arguments that are no options (e.g., file names) (default='FILES').  */
+  char * unamed_opts_orig;	/**< @brief the program takes arguments that are no options (e.g., file names) original value given at command line.  */
+  const char *unamed_opts_help; /**< @brief the program takes arguments that are no options (e.g., file names) help description.  */
+  const char *default_optional_help; /**< @brief an option is optional unless the spec file says otherwise help description.  */
+  char * show_required_arg;	/**< @brief mark required options with this text (default='(mandatory)').  */
+  char * show_required_orig;	/**< @brief mark required options with this text original value given at command line.  */
+  const char *show_required_help; /**< @brief mark required options with this text help description.  */
+  const char *long_help_help; /**< @brief the usage line lists every option help description.  */
+  char * set_package_arg;	/**< @brief the package name (instead of the spec file's).  */
+  char * set_package_orig;	/**< @brief the package name (instead of the spec file's) original value given at command line.  */
+  const char *set_package_help; /**< @brief the package name (instead of the spec file's) help description.  */
+  char * set_version_arg;	/**< @brief the version (instead of the spec file's).  */
+  char * set_version_orig;	/**< @brief the version (instead of the spec file's) original value given at command line.  */
+  const char *set_version_help; /**< @brief the version (instead of the spec file's) help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int version_given ;	/**< @brief Whether version was given.  */
@@ -78,6 +92,12 @@ struct doc_args_info
   unsigned int program_name_given ;	/**< @brief Whether program-name was given.  */
   unsigned int date_given ;	/**< @brief Whether date was given.  */
   unsigned int hidden_given ;	/**< @brief Whether hidden was given.  */
+  unsigned int unamed_opts_given ;	/**< @brief Whether unamed-opts was given.  */
+  unsigned int default_optional_given ;	/**< @brief Whether default-optional was given.  */
+  unsigned int show_required_given ;	/**< @brief Whether show-required was given.  */
+  unsigned int long_help_given ;	/**< @brief Whether long-help was given.  */
+  unsigned int set_package_given ;	/**< @brief Whether set-package was given.  */
+  unsigned int set_version_given ;	/**< @brief Whether set-version was given.  */
   
   int output_format_group_counter; /**< @brief Counter for group output_format */
 } ;

@@ -1,8 +1,7 @@
 // argwright-doc's entry point: reads its options and a spec file, and
 // writes a man page, a Markdown page or a completion script for the
 // program the spec file describes.
-#include <sys/stat.h>
-#include <unistd.h>
+#include <getopt.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,11 +11,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "doc/spec_loading.h"
 #include "doc/writers.h"
 #include "doc_cmdline.h"
+#include "output_file.h"
 #include "registration.h"
+#include "tool_words.h"
 
 namespace {
 
@@ -75,41 +77,24 @@ std::string document(const DocSettings &settings) {
   }
 }
 
-bool write_all(int fd, const std::string &text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(written);
-  }
-  return true;
-}
-
 bool report_write_error(const std::string &path, int error) {
   std::fprintf(stderr, "argwright-doc: cannot write %s: %s\n", path.c_str(),
                std::strerror(error));
   return false;
 }
 
-// The text goes to a temporary file beside the output, which then takes
-// the output's name: a failed run leaves no half-written file.
+// A failed run leaves no half-written file in place of a regular one (see
+// OutputFile).
 bool write_file(const std::string &path, const std::string &text) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = mkstemp(&temp[0]);
-  if (fd < 0) return report_write_error(path, errno);
-  const mode_t mask = umask(0);
-  umask(mask);
-  int error = 0;
-  if (fchmod(fd, 0666 & ~mask) != 0 || !write_all(fd, text)) error = errno;
-  if (::close(fd) != 0 && !error) error = errno;
-  if (!error && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (!error) return true;
-  std::remove(temp.c_str());
-  return report_write_error(path, error);
+  OutputFile output(path);
+  std::FILE *file = output.open();
+  if (!file) return report_write_error(path, errno);
+  const bool written =
+      std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  const int error = errno;
+  if (!output.close()) return report_write_error(path, written ? errno : error);
+  if (!output.put_in_place()) return report_write_error(path, errno);
+  return true;
 }
 
 bool write_output(const std::string &text) {
@@ -120,15 +105,86 @@ bool write_output(const std::string &text) {
   return report_write_error("standard output", errno ? errno : EIO);
 }
 
-int run(int argc, char **argv) {
-  if (doc_cmdline_parser(argc, argv, &doc_args) != 0) {
-    std::fprintf(stderr,
-                 "Run argwright-doc --help to see the list of options.\n");
-    return 1;
+// argwright's options that change what is documented, as words for
+// argwright's parser.
+std::vector<std::string> documented_tool_options() {
+  const struct {
+    unsigned int given;
+    const char *option;
+    const char *value;  // null: the option takes none
+  } options[] = {
+      {doc_args.unamed_opts_given, "--unamed-opts", doc_args.unamed_opts_arg},
+      {doc_args.default_optional_given, "--default-optional", nullptr},
+      {doc_args.show_required_given, "--show-required",
+       doc_args.show_required_arg},
+      {doc_args.long_help_given, "--long-help", nullptr},
+      {doc_args.set_package_given, "--set-package", doc_args.set_package_arg},
+      {doc_args.set_version_given, "--set-version", doc_args.set_version_arg},
+  };
+  std::vector<std::string> words;
+  for (const auto &option : options) {
+    if (!option.given) continue;
+    words.push_back(option.option);
+    if (option.value) words.back() += std::string("=") + option.value;
+  }
+  return words;
+}
+
+// The parser stops at --help or --version and leaves them to be answered
+// here, where a failed write to standard output can be reported.  Returns
+// true when one of them was answered, with the run's status in status.
+bool answer_own_request(int &status) {
+  if (doc_args.help_given)
+    doc_cmdline_parser_print_help();
+  else if (doc_args.version_given)
+    doc_cmdline_parser_print_version();
+  else
+    return false;
+  const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (std::fclose(stdout) == 0 && written) {
+    status = 0;
+  } else {
+    std::fprintf(stderr, "argwright-doc: write error\n");
+    status = 1;
+  }
+  return true;
+}
+
+// The tool takes no arguments besides its options: a spec file named
+// without --input would otherwise be ignored while standard input is read.
+bool reject_stray_argument(int argc, char **argv) {
+  if (optind >= argc) return false;
+  std::fprintf(stderr,
+               "%s: unexpected argument '%s': the spec file is read with "
+               "--input or from standard input\n",
+               argv[0], argv[optind]);
+  return true;
+}
+
+int fail_with_help_hint() {
+  std::fprintf(stderr, "Run argwright-doc --help to see the list of options.\n");
+  return 1;
+}
+
+int run(int argc, char **given_argv) {
+  std::vector<std::string> words = with_unamed_opts_spelling(
+      std::vector<std::string>(given_argv, given_argv + argc),
+      options_in_help(doc_args_info_help));
+  std::vector<char *> argv = argv_of(words);
+  if (doc_cmdline_parser(argc, argv.data(), &doc_args) != 0)
+    return fail_with_help_hint();
+  int status = 0;
+  if (answer_own_request(status)) {
+    doc_cmdline_parser_free(&doc_args);
+    return status;
+  }
+  if (reject_stray_argument(argc, argv.data())) {
+    doc_cmdline_parser_free(&doc_args);
+    return fail_with_help_hint();
   }
   DocSettings settings;
   if (!load_spec(doc_args.input_given ? doc_args.input_arg : nullptr,
-                 settings.unnamed))
+                 documented_tool_options(), settings.unnamed))
     return 1;
   const std::optional<std::string> program = program_name();
   const std::optional<std::string> date = man_date();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cmdline.h"
 #include "registration.h"
@@ -21,9 +22,11 @@ bool fail() {
 
 }  // namespace
 
-bool load_spec(const char *path, OptText &unnamed) {
+bool load_spec(const char *path, const std::vector<std::string> &options,
+               OptText &unnamed) {
   cmdline_parser_init(&tool_args);
-  if (path && !open_spec_input(path)) return false;
+  if (!apply_tool_options(options, tool_args)) return false;
+  if (!open_spec_input("argwright-doc", path)) return false;
   if (yyparse() != 0) return fail();
   if (!apply_args_statement(tool_args)) return false;
   if (!complete_model(tool_args)) return fail();

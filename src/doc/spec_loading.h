@@ -3,13 +3,18 @@
 #ifndef ARGWRIGHT_DOC_SPEC_LOADING_H
 #define ARGWRIGHT_DOC_SPEC_LOADING_H
 
+#include <string>
+#include <vector>
+
 #include "model.h"
 
-// Reads the spec file (standard input when path is null), applies its args
-// statement as argwright options, checks dependencies, adds the automatic
-// options and derives identifiers.  Returns false after reporting an error.
-// unnamed receives the label of non-option arguments when the spec's
-// options accept them (--unamed-opts).
-bool load_spec(const char *path, OptText &unnamed);
+// Reads the spec file (standard input when path is null), applies argwright
+// options (words such as "--set-package=x") and then the spec's args
+// statement, as argwright applies its command line and the args statement;
+// checks dependencies, adds the automatic options and derives identifiers.
+// Returns false after reporting an error.  unnamed receives the label of
+// non-option arguments when the spec's options accept them (--unamed-opts).
+bool load_spec(const char *path, const std::vector<std::string> &options,
+               OptText &unnamed);
 
 #endif

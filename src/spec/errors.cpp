@@ -25,9 +25,24 @@ void yyerror(const char *msg) {
                tokenpos + 1, "^");
 }
 
+void yyerror_at(int line, const std::string &msg) {
+  std::fprintf(stderr, "%s:%d: %s\n", shown_file(argwright_input_filename),
+               line, msg.c_str());
+}
+
 void yyerror(const argwright_option &opt, const std::string &msg) {
   std::fprintf(stderr, "%s:%d: %s\n", shown_file(opt.source_file),
                opt.source_line, msg.c_str());
+}
+
+void yyerror(int line, const std::string &msg) {
+  std::fprintf(stderr, "%s:%d: %s\n", shown_file(argwright_input_filename),
+               line, msg.c_str());
+}
+
+void yywarning(const argwright_option &opt, const std::string &text) {
+  std::fprintf(stderr, "%s:%d: warning: %s\n", shown_file(opt.source_file),
+               opt.source_line, text.c_str());
 }
 
 void yynote(const std::string &text) {

@@ -8,8 +8,14 @@
 
 // "<file>:<line>: <msg> <token>", then the current line and a caret.
 void yyerror(const char *msg);
+// "<file>:<line>: <msg>" at a line read earlier.
+void yyerror_at(int line, const std::string &msg);
 // "<file of the option>:<line of the option>: <msg>".
 void yyerror(const argwright_option &opt, const std::string &msg);
+// "<file>:<line>: <msg>" at a line of the spec file being read.
+void yyerror(int line, const std::string &msg);
+// "<file of the option>:<line of the option>: warning: <text>".
+void yywarning(const argwright_option &opt, const std::string &text);
 // "<file>:<line>: note: <text>" at the line the scanner is on.
 void yynote(const std::string &text);
 // The same at the option's declaration.

@@ -78,6 +78,8 @@ struct Expected {
   std::vector<std::string> keywords;
   // A long list of keywords kept elsewhere, used instead of keywords.
   const std::vector<std::string> *shared_keywords = nullptr;
+  // Whether an option property was possible, a type among them.
+  bool option_property = false;
 
   const std::vector<std::string> &keyword_list() const {
     return shared_keywords != nullptr ? *shared_keywords : keywords;
@@ -118,9 +120,12 @@ Expected continuation_expected(Continuation kind) {
       return {{"'yes'", "'no'"}, {"yes", "no", "required", "optional"}};
     case Continuation::ModeDesc: return {{"'modedesc'"}, {"modedesc"}};
     case Continuation::OptionProperty:
-      return {{"an option property"}, {}, &option_property_keywords()};
+      return {{"an option property"}, {}, &option_property_keywords(), true};
     case Continuation::CommaOrOptionProperty:
-      return {{"','", "an option property"}, {}, &option_property_keywords()};
+      return {{"','", "an option property"},
+              {},
+              &option_property_keywords(),
+              true};
   }
   return {};
 }
@@ -261,9 +266,12 @@ std::vector<std::string> Parser::syntax_notes(const Expected &expected) const {
             std::to_string(scanner_string_line()) + " is not closed"};
   std::vector<std::string> notes = {
       "expected " + join_list(expected.alternatives, "or")};
-  if (auto meant =
-          keyword_suggestion(scanner_word_at_token(), expected.keyword_list()))
+  const std::string word = scanner_word_at_token();
+  if (auto meant = keyword_suggestion(word, expected.keyword_list()))
     notes.push_back(*meant);
+  else if (auto type = expected.option_property ? type_word_note(word)
+                                                : std::nullopt)
+    notes.push_back(*type);
   if (auto quote = missing_quote_note()) notes.push_back(*quote);
   return notes;
 }
@@ -318,6 +326,7 @@ void Parser::statement() {
                          "versiontext redefined");
     case TK_ARGS:
       take();
+      argwright_model.current_args_line = argwright_count_line;
       return argwright_set_args(expect_string());
     case TK_SECTION:
       return section();
@@ -339,10 +348,10 @@ void Parser::statement() {
 
 void Parser::define_once(int &given, int (*define)(const std::string &),
                          const char *redefined) {
-  take();
+  const int line = take().scan_line;
   std::string text = expect_string();
-  if (given) fail(redefined);
-  given = 1;
+  if (given) fail(redefined, {"first given at line " + std::to_string(given)});
+  given = line;
   if (define(text) != 0) fail("not enough memory");
 }
 
@@ -541,6 +550,9 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
     throw ParseStopped();
   }
 
+  // The group check makes every member optional.
+  const bool required_member =
+      kw.code == TK_GROUPOPTION && opt->required_set && opt->required;
   int code = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
                                     kw.code == TK_MODEOPTION);
   check_result(code, *opt);
@@ -551,6 +563,10 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   check_result(code, *record);
   if (code != 0) throw ParseStopped();
 
+  if (required_member)
+    yywarning(*record,
+              "a group member cannot be required; give the group 'yes' "
+              "instead");
   if (kw.code == TK_OPTION) current_option = record;
 }
 

@@ -1,5 +1,7 @@
 #include "spec/notes.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -134,6 +136,47 @@ std::vector<std::string> redefinition_notes(int code,
           ", by option '" + first->long_name.value_or("") + "'"};
 }
 
+// What a flag cannot have, in the order the flag check looks at it.
+std::vector<std::string> flag_property_notes(const argwright_option &opt) {
+  if (opt.arg_type != ARG_FLAG)
+    return {"'on' and 'off' give the state of a flag; write 'flag on' or "
+            "'flag off', or drop them"};
+  if (opt.group_name)
+    return {"a group member cannot be a flag; without a type it is given or "
+            "not"};
+  std::vector<std::string> notes;
+  if (opt.default_value)
+    notes.push_back("a flag cannot have 'default='; 'flag on' or 'flag off' "
+                    "gives its initial state");
+  if (opt.multiple)
+    notes.push_back("a flag cannot be 'multiple'; an option without a type "
+                    "that is 'multiple' counts how often it is given");
+  if (opt.arg_optional)
+    notes.push_back("a flag takes no argument; drop 'argoptional'");
+  if (opt.type_label)
+    notes.push_back("a flag takes no argument; drop 'typestr='");
+  if (opt.accepted_values)
+    notes.push_back("a flag takes no argument; drop 'values=', or give the "
+                    "option a type instead of 'flag'");
+  if (opt.required_set)
+    notes.push_back(opt.required ? "flags are never required; drop 'required'"
+                                 : "flags are never required; drop 'optional'");
+  return notes;
+}
+
+// A long name that only its leading dashes keep from being usable.
+bool dashes_spoil(const std::string &name) {
+  const size_t first = name.find_first_not_of('-');
+  return first != 0 && first != std::string::npos &&
+         usable_long_name(name.substr(first));
+}
+
+std::vector<std::string> invalid_identifier_notes(const argwright_option &opt) {
+  if (opt.long_name && dashes_spoil(*opt.long_name))
+    return {"write the name without the leading dashes"};
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> result_notes(int code, const argwright_option &opt) {
@@ -145,6 +188,16 @@ std::vector<std::string> result_notes(int code, const argwright_option &opt) {
       return invalid_default_notes(opt);
     case RES_INVALID_NUMERIC:
       return invalid_values_notes(opt);
+    case RES_NOT_FLAG_OPTION:
+      return flag_property_notes(opt);
+    case RES_FLAG_STATUS:
+      return {"write 'flag on' or 'flag off'"};
+    case RES_INVALID_IDENTIFIER:
+      return invalid_identifier_notes(opt);
+    case RES_INVALID_SHORT_OPTION:
+      return {"getopt_long reports every unknown option as '?', so the "
+              "option would be taken for each of them; choose another "
+              "letter"};
     case RES_GROUP_UNDEFINED:
       return {undefined_name_note("group", opt.group_name.value_or(""),
                                   names_of(argwright_groups),
@@ -180,11 +233,19 @@ const std::vector<std::string> kStatementKeywords = {
 const std::vector<std::string> kPropertiesWithValue = {
     "default", "values", "typestr", "details", "group", "mode", "dependon"};
 
-const std::vector<std::string> kOtherProperties = {
+const std::vector<std::string> kTypeKeywords = {
     "string", "int",  "short",       "long",     "float",  "double",
-    "longdouble", "longlong", "enum", "flag",    "on",     "off",
+    "longdouble", "longlong", "enum"};
+
+const std::vector<std::string> kOtherProperties = {
+    "flag",    "on",     "off",
     "required", "optional", "yes",   "no",       "argoptional",
     "multiple", "hidden"};
+
+// Type names of other languages that a spec file may try.
+const std::vector<std::string> kForeignTypeWords = {
+    "bool", "boolean", "unsigned", "signed", "str",   "number", "num",
+    "char", "uint",    "real",     "decimal", "switch"};
 
 const std::vector<std::string> kClauseKeywords = {"groupdesc", "modedesc",
                                                   "sectiondesc"};
@@ -219,13 +280,13 @@ bool contains(const std::vector<std::string> &list, const std::string &word) {
 const std::vector<std::string> &spec_keywords() {
   static const std::vector<std::string> all =
       concatenated({&kStatementKeywords, &kPropertiesWithValue,
-                    &kOtherProperties, &kClauseKeywords});
+                    &kTypeKeywords, &kOtherProperties, &kClauseKeywords});
   return all;
 }
 
 const std::vector<std::string> &option_property_keywords() {
   static const std::vector<std::string> properties =
-      concatenated({&kPropertiesWithValue, &kOtherProperties});
+      concatenated({&kPropertiesWithValue, &kTypeKeywords, &kOtherProperties});
   return properties;
 }
 
@@ -238,6 +299,48 @@ std::optional<std::string> keyword_suggestion(
   std::optional<std::string> meant = closest_match(word, candidates);
   if (!meant) return std::nullopt;
   return "did you mean '" + *meant + "'?";
+}
+
+namespace {
+
+bool same_letters(const std::string &a, const std::string &b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// The type keyword the word was probably meant to be: the same letters in
+// another case, or the longest type keyword the word starts with (the
+// scanner reads "integer" as "int" and more letters).
+std::optional<std::string> meant_type(const std::string &word) {
+  std::optional<std::string> meant;
+  for (const std::string &type : kTypeKeywords) {
+    if (same_letters(word, type)) return type;
+    if (word.size() > type.size() && word.compare(0, type.size(), type) == 0 &&
+        (!meant || type.size() > meant->size()))
+      meant = type;
+  }
+  return meant;
+}
+
+}  // namespace
+
+std::optional<std::string> type_word_note(const std::string &word) {
+  if (word.empty() || contains(kTypeKeywords, word)) return std::nullopt;
+  const std::string unknown = "unknown type '" + word + "'; ";
+  if (auto meant = meant_type(word))
+    return unknown + "did you mean '" + *meant + "'?";
+  auto foreign = [&word](const std::string &other) {
+    return same_letters(word, other);
+  };
+  if (std::none_of(kForeignTypeWords.begin(), kForeignTypeWords.end(),
+                   foreign))
+    return std::nullopt;
+  return unknown + "the types are " + quoted_list(kTypeKeywords, "and") +
+         ", and a switch is 'flag on' or 'flag off'";
 }
 
 std::optional<std::string> swallowed_keyword(const std::string &text) {

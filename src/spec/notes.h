@@ -30,6 +30,10 @@ const std::vector<std::string> &option_property_keywords();
 std::optional<std::string> keyword_suggestion(
     const std::string &word, const std::vector<std::string> &preferred);
 
+// "unknown type ..." with the type probably meant, or the list of types,
+// when a word after an option's properties looks like a type name.
+std::optional<std::string> type_word_note(const std::string &word);
+
 // The first sign in a string that it swallowed spec text because a
 // closing quote is missing: a property keyword followed by "=", or a
 // statement keyword at the start of one of its lines.

@@ -97,8 +97,9 @@ struct ScannerState {
   int tokenpos = 0;
 };
 
-// The statements already given once, and the last plain option, to which
-// later text statements are appended.
+// The statements already given once (the line of each, 0 while it is not
+// given), and the last plain option, to which later text statements are
+// appended.
 struct GrammarState {
   int package_given = 0;
   int version_given = 0;

@@ -22,11 +22,24 @@ for spec in *.awr; do
   expect_eq "$spec from standard input" "$(run argwright "$TOOL" <"$spec")" \
     "$(doc --markdown <"$spec")"
 done
-for input in no-such-file . ; do
-  expect_eq "input $input" "1|Error opening input file: $input" \
-    "$(doc -i "$input" --completion=bash)"
-done
+while IFS='|' read -r input reason; do
+  expect_eq "input $input" "1|Error opening input file: $input
+argwright-doc: note: $reason" "$(doc -i "$input" --completion=bash)"
+done <<'END'
+no-such-file|No such file or directory
+.|Is a directory
+END
 cd "$FIXTURES" || exit 2
+
+# Warnings too: the same lines, and the output is still written.
+warned="warnings.awr:4: warning: a group member cannot be required; give the group 'yes' instead
+warnings.awr:5: warning: option 'name' is required, so its default is never used unless the required check is turned off
+warnings.awr:5: note: add 'optional', or generate with --default-optional"
+expect_eq "warnings" "0|$warned" \
+  "$(run argwright "$TOOL" -i warnings.awr --output-dir "$work")"
+expect_eq "warnings of argwright-doc" "0|$warned" \
+  "$(doc -i warnings.awr --man -o "$work/warned.1")"
+expect_line "warned page written" 'warned' "$(cat "$work/warned.1")"
 
 run_line='Run argwright-doc --help to see the list of options.'
 while IFS='|' read -r args expected; do
@@ -39,6 +52,8 @@ done <<'END'
 -i tiny.awr --man --markdown|argwright-doc: 2 options of group output format were given. One is required.
 -i tiny.awr --completion=csh|argwright-doc: invalid argument, "csh", for option `--completion'
 -i tiny.awr --man --bogus|argwright-doc: unrecognized option '--bogus'
+--man tiny.awr|argwright-doc: unexpected argument 'tiny.awr': the spec file is read with --input or from standard input
+-i tiny.awr --man -- --markdown|argwright-doc: unexpected argument '--markdown': the spec file is read with --input or from standard input
 END
 expect_eq "no package" \
   "1|argwright-doc: the spec file names no package; give --program-name" \
@@ -90,7 +105,13 @@ expect_eq "full device" \
 expect_eq "no temporary files left" "kept.1 tiny.md" "$(cd "$work/out" && echo *)"
 
 # Its own help and version come from its own parser.
-expect_line "help" "  -i, --input=FILE         the spec file (default standard input)" \
+expect_line "help" "  -i, --input=FILE            the spec file (default standard input)" \
   "$("$DOC" --help)"
 [[ $("$DOC" --version) == *argwright-doc\ [0-9]* ]] || fail "version line"
+for request in --help --version -h -V; do
+  expect_eq "$request > /dev/full" "1|argwright-doc: write error" \
+    "$( (exec -a argwright-doc "$DOC" "$request" 2>"$work/stderr" >/dev/full)
+      printf '%s|%s' $? "$(cat "$work/stderr")")"
+  expect_eq "$request: status" 0 "$("$DOC" "$request" >/dev/null; echo $?)"
+done
 finish

@@ -20,7 +20,7 @@ cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 ||
 
 files=(bin/argwright lib/cmake/argwright/argwrightConfig.cmake
        lib/cmake/argwright/argwrightConfigVersion.cmake
-       lib/cmake/argwright/argwrightTargets.cmake)
+       lib/cmake/argwright/argwrightTargets.cmake share/aclocal/argwright.m4)
 if [ "$with_doc" = ON ]; then
   for tool in argwright argwright-doc; do
     files+=(bin/$tool share/man/man1/$tool.1

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -256,8 +257,30 @@ TEST_F(GrammarTest, TextStatementsDefinedTwice) {
     ParseRun run = parse_spec(
         kw + " \"first\"\n" + kw + " \"sec\nond\"\n\nflag", "t.awr");
     EXPECT_EQ(run.result, 1) << kw;
-    EXPECT_EQ(run.errors, "t.awr:3: " + kw + " redefined \"\n");
+    EXPECT_EQ(run.errors, "t.awr:3: " + kw + " redefined \"\n" +
+                              "t.awr:3: note: first given at line 1\n");
     EXPECT_EQ(*c.value, "first") << kw;
+  }
+}
+
+// The note names the line of the keyword that gave the text first, also
+// when its string runs over several lines.
+TEST_F(GrammarTest, TextDefinedTwiceNamesTheFirstLine) {
+  struct Case {
+    const char *text;
+    const char *note;
+  } cases[] = {
+      {"\n\nusage \"a\"\nusage \"b\"", "t.awr:4: note: first given at line 3\n"},
+      {"version\n\"a\nb\"\n\nversion \"c\"",
+       "t.awr:5: note: first given at line 1\n"},
+      {"package \"p\" purpose \"x\"\n\n\npackage \"q\"",
+       "t.awr:4: note: first given at line 1\n"},
+  };
+  for (const Case &c : cases) {
+    ParseRun run = parse_spec(c.text, "t.awr");
+    EXPECT_EQ(run.result, 1) << c.text;
+    EXPECT_EQ(run.errors.substr(defined_lines(run.errors).size()), c.note)
+        << c.text;
   }
 }
 
@@ -311,7 +334,9 @@ TEST_F(GrammarTest, OptionCompletesBeforeTheNextStatement) {
   ParseRun run = parse_spec(
       "purpose \"a\"\noption \"x\" - \"d\" flag\npurpose \"b\"", "t.awr");
   EXPECT_EQ(run.result, 1);
-  EXPECT_EQ(run.errors, "t.awr:2: you must specify the default flag status\n");
+  EXPECT_EQ(run.errors,
+            "t.awr:2: you must specify the default flag status\n"
+            "t.awr:2: note: write 'flag on' or 'flag off'\n");
   EXPECT_TRUE(argwright_options.empty());
 
   run = parse_spec("option \"x\" - \"d\" @", "t.awr");
@@ -493,4 +518,56 @@ TEST_F(GrammarTest, SyntaxErrorNotesNameWhatWasExpected) {
     std::string defined = defined_lines(run.errors);
     EXPECT_EQ(run.errors.substr(defined.size()), c.notes) << c.text;
   }
+}
+
+// A word after an option's properties that looks like a type name gets a
+// note on the type meant, or the list of types; the defined lines stay.
+TEST_F(GrammarTest, UnknownTypeWordsGetTheTypeMeant) {
+  const std::string types =
+      "the types are 'string', 'int', 'short', 'long', 'float', 'double', "
+      "'longdouble', 'longlong' and 'enum', and a switch is 'flag on' or "
+      "'flag off'";
+  struct Case {
+    const char *word;
+    size_t at;         // where in the word the syntax error is found
+    std::string note;  // after "expected ..."; empty: none
+  } cases[] = {
+      // read as "int" and the letters "eger"
+      {"integer", 3, "unknown type 'integer'; did you mean 'int'?"},
+      {"floating", 5, "unknown type 'floating'; did you mean 'float'?"},
+      {"STRING", 0, "unknown type 'STRING'; did you mean 'string'?"},
+      {"FLOAT", 0, "unknown type 'FLOAT'; did you mean 'float'?"},
+      {"bool", 0, "unknown type 'bool'; " + types},
+      {"boolean", 0, "unknown type 'boolean'; " + types},
+      {"Bool", 0, "unknown type 'Bool'; " + types},
+      {"unsigned", 0, "unknown type 'unsigned'; " + types},
+      {"str", 0, "unknown type 'str'; " + types},
+      {"number", 0, "unknown type 'number'; " + types},
+      // "no" is a property: the error comes at the "m"
+      {"nominal", 2, ""},
+      // a keyword close to the word is suggested instead
+      {"Int", 0, "did you mean 'int'?"},
+      {"doubles", 6, "did you mean 'double'?"},
+      {"strng", 0, "did you mean 'string'?"},
+      // other words get no type note
+      {"foo", 0, ""},
+      {"xyz", 0, ""},
+  };
+  for (const Case &c : cases) {
+    const std::string line = std::string("option \"a\" - \"d\" ") + c.word;
+    ParseRun run = parse_spec("package \"p\"\n" + line + " optional", "t.awr");
+    EXPECT_EQ(run.result, 1) << c.word;
+    const size_t column = line.size() - std::strlen(c.word) + c.at;
+    std::string expected = "t.awr:2: syntax error " + line.substr(column, 1) +
+                           "\nt.awr:2: " + line + " optional\n" +
+                           caret(2, static_cast<int>(column) + 1) +
+                           "t.awr:2: note: expected an option property or a "
+                           "statement keyword\n";
+    if (!c.note.empty()) expected += "t.awr:2: note: " + c.note + "\n";
+    EXPECT_EQ(run.errors, expected) << c.word;
+  }
+  // Elsewhere no type is expected.
+  ParseRun run = parse_spec("integer", "t.awr");
+  EXPECT_EQ(run.errors.substr(defined_lines(run.errors).size()),
+            "t.awr:1: note: expected a statement keyword\n");
 }

@@ -191,27 +191,39 @@ TEST_F(PendingOutput, CommitReplacesTheFileUncommittedLeavesItAlone) {
 }
 
 TEST_F(PendingOutput, PathsThatCannotTakeTheFileAreReported) {
-  // a directory in the way: the temporary file is written, the rename fails
-  const std::string taken = dir_ + "/out.c";
-  ASSERT_EQ(0, mkdir(taken.c_str(), 0755));
+  struct Case {
+    std::string path;
+    const char *reason;
+  } cases[] = {
+      {dir_ + "/taken.c", "Is a directory"},  // a directory in the way
+      {dir_ + "/missing/out.c", "No such file or directory"},
+  };
+  ASSERT_EQ(0, mkdir(cases[0].path.c_str(), 0755));
+  for (const Case &c : cases) {
+    PendingOutputFile file(c.path);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nullptr, file.open());
+    EXPECT_EQ("Error creating " + c.path + "\nargwright: note: " + c.reason +
+                  "\n",
+              testing::internal::GetCapturedStderr());
+    EXPECT_FALSE(file.commit());
+  }
+  EXPECT_EQ("taken.c ", directory_listing(dir_));
+
+  // taken after the file was opened: the rename fails, nothing is left
+  const std::string late = dir_ + "/late.c";
   {
-    PendingOutputFile file(taken);
+    PendingOutputFile file(late);
     ASSERT_NE(nullptr, file.open());
+    ASSERT_EQ(0, mkdir(late.c_str(), 0755));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(file.commit());
-    EXPECT_EQ("Error creating " + taken + "\n",
+    EXPECT_EQ("Error creating " + late + "\nargwright: note: Is a directory\n",
               testing::internal::GetCapturedStderr());
   }
-  EXPECT_EQ("out.c ", directory_listing(dir_));
-  rmdir(taken.c_str());
-
-  const std::string missing = dir_ + "/missing/out.c";
-  PendingOutputFile file(missing);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(nullptr, file.open());
-  EXPECT_EQ("Error creating " + missing + "\n",
-            testing::internal::GetCapturedStderr());
-  EXPECT_FALSE(file.commit());
+  EXPECT_EQ("late.c taken.c ", directory_listing(dir_));
+  rmdir(late.c_str());
+  rmdir(cases[0].path.c_str());
 }
 
 // Each predicate over the option list, on small option lists.

@@ -54,3 +54,95 @@ TEST(ResultNotes, AcceptedDefaultsGetNoNote) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole report of one refused declaration.
+std::string refused(const std::string &decl) {
+  return parse_spec("package \"p\"\n" + decl, "t.awr").errors;
+}
+
+const char *const kNotFlag =
+    "t.awr:2: invalid specification for this kind of option\n";
+
+TEST(ResultNotes, FlagsNameThePropertyTheyCannotHave) {
+  struct Case {
+    const char *decl;
+    const char *notes;
+  } cases[] = {
+      {"option \"f\" - \"d\" flag on optional",
+       "flags are never required; drop 'optional'\n"},
+      {"option \"f\" - \"d\" flag on no",
+       "flags are never required; drop 'optional'\n"},
+      {"option \"f\" - \"d\" flag on required",
+       "flags are never required; drop 'required'\n"},
+      {"option \"f\" - \"d\" flag off default=\"1\"",
+       "a flag cannot have 'default='; 'flag on' or 'flag off' gives its "
+       "initial state\n"},
+      {"option \"f\" - \"d\" flag off multiple(2)",
+       "a flag cannot be 'multiple'; an option without a type that is "
+       "'multiple' counts how often it is given\n"},
+      {"option \"f\" - \"d\" flag off argoptional",
+       "a flag takes no argument; drop 'argoptional'\n"},
+      {"option \"f\" - \"d\" flag off typestr=\"X\"",
+       "a flag takes no argument; drop 'typestr='\n"},
+      {"option \"f\" - \"d\" values=\"a\" flag off",
+       "a flag takes no argument; drop 'values=', or give the option a type "
+       "instead of 'flag'\n"},
+      // Each property the flag cannot have gets its note.
+      {"option \"f\" - \"d\" flag off argoptional yes",
+       "a flag takes no argument; drop 'argoptional'\n"
+       "t.awr:2: note: flags are never required; drop 'required'\n"},
+      // The state words without the flag.
+      {"option \"f\" - \"d\" string on",
+       "'on' and 'off' give the state of a flag; write 'flag on' or 'flag "
+       "off', or drop them\n"},
+      {"option \"f\" - \"d\" off",
+       "'on' and 'off' give the state of a flag; write 'flag on' or 'flag "
+       "off', or drop them\n"},
+      // A group member is never a flag, whatever else it has.
+      {"defgroup \"g\" groupoption \"f\" - \"d\" group=\"g\" flag off",
+       "a group member cannot be a flag; without a type it is given or not\n"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(refused(c.decl), kNotFlag + std::string("t.awr:2: note: ") +
+                                   c.notes)
+        << c.decl;
+  EXPECT_EQ(refused("option \"f\" - \"d\" flag"),
+            "t.awr:2: you must specify the default flag status\n"
+            "t.awr:2: note: write 'flag on' or 'flag off'\n");
+}
+
+TEST(ResultNotes, LettersAndLongNamesAnOptionCannotBeGivenWith) {
+  struct Case {
+    const char *decl;
+    const char *errors;
+  } cases[] = {
+      {"option \"ask\" ? \"d\" flag off",
+       "t.awr:2: invalid short option '?'\n"
+       "t.awr:2: note: getopt_long reports every unknown option as '?', so "
+       "the option would be taken for each of them; choose another letter\n"},
+      {"groupoption \"ask\" ? \"d\" group=\"none\"",
+       "t.awr:2: invalid short option '?'\n"
+       "t.awr:2: note: getopt_long reports every unknown option as '?', so "
+       "the option would be taken for each of them; choose another letter\n"},
+      {"option \"--loud\" - \"d\"",
+       "t.awr:2: invalid name for a C identifier: '--loud'\n"
+       "t.awr:2: note: write the name without the leading dashes\n"},
+      {"option \"-dry-run\" - \"d\"",
+       "t.awr:2: invalid name for a C identifier: '-dry-run'\n"
+       "t.awr:2: note: write the name without the leading dashes\n"},
+      {"option \"--\" - \"d\"",
+       "t.awr:2: invalid name for a C identifier: '--'\n"},
+      {"option \"--9\" - \"d\"",
+       "t.awr:2: invalid name for a C identifier: '--9'\n"},
+      {"option \"--a=b\" - \"d\"",
+       "t.awr:2: invalid name for a C identifier: '--a=b'\n"},
+      // Dashes inside or at the end are no problem.
+      {"option \"dry-run\" - \"d\" option \"last-\" - \"d\"", ""},
+      {"option \"Q\" Q \"d\" option \"nine\" 9 \"d\"", ""},
+  };
+  for (const Case &c : cases) EXPECT_EQ(refused(c.decl), c.errors) << c.decl;
+}
+
+}  // namespace

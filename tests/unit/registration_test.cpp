@@ -79,7 +79,8 @@ TEST(ResultMessage, EveryCodeHasItsText) {
       {RES_VERSION_REDEFINED,
        "if you want to redefine --version, please use option --no-version"},
       {RES_DUPLICATE_VALUE, "duplicate value in values: ''"},
-      {21, ""},
+      {RES_INVALID_SHORT_OPTION, "invalid short option 's'"},
+      {22, ""},
       {-1, ""},
   };
   for (const auto &row : rows) {

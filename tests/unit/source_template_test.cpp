@@ -9,12 +9,15 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "generated_names.h"
 #include "generator/creator.h"
 #include "model.h"
 #include "names.h"
@@ -30,7 +33,11 @@ struct ToolOptions {
   bool conf_parser = false;
   bool string_parser = false;
   bool include_getopt = false;
+  bool helpful_errors = false;
   std::optional<std::string> unnamed;
+  // A short letter the first option gets after reading: the generator
+  // still handles letters that the spec reader refuses.
+  char first_letter = 0;
 };
 
 const char *const kStrictCompilers[] = {
@@ -140,16 +147,26 @@ class GeneratedParser : public ::testing::Test {
   void generate(const std::string &spec, const ToolOptions &tool = {}) {
     ParseRun parsed = parse_spec(spec);
     ASSERT_EQ(parsed.result, 0) << parsed.errors;
+    if (tool.first_letter != 0)
+      argwright_options.front()->short_name = tool.first_letter;
     const bool no_options = argwright_options.empty();
     add_automatic_options();
     set_default_required_properties();
     canonize_vars();
-    CmdlineParserCreator creator(
-        "cmdline_parser", "args_info_t", tool.unnamed, "cmdline", "h", "c",
-        false, tool.no_handle_help, false, tool.no_handle_version, false,
-        tool.no_handle_error, false, tool.conf_parser, tool.string_parser,
-        true, tool.include_getopt, no_options, "argwright test", dir_, "", "",
-        "");
+    GeneratorSettings settings;
+    settings.struct_name = "args_info_t";
+    settings.unamed = tool.unnamed;
+    settings.no_handle_help = tool.no_handle_help;
+    settings.no_handle_version = tool.no_handle_version;
+    settings.no_handle_error = tool.no_handle_error;
+    settings.conf_parser = tool.conf_parser;
+    settings.string_parser = tool.string_parser;
+    settings.include_getopt = tool.include_getopt;
+    settings.helpful_errors = tool.helpful_errors;
+    settings.no_options = no_options;
+    settings.command_line = "argwright test";
+    settings.output_dir = dir_;
+    CmdlineParserCreator creator(settings, argwright_model);
     ASSERT_EQ(creator.generate(), 0);
   }
 
@@ -327,6 +344,8 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
   unhandled.no_handle_error = true;
   unhandled.include_getopt = true;
   unhandled.unnamed = "FILES";
+  ToolOptions question_mark;
+  question_mark.first_letter = '?';
   const Model models[] = {
       {"basic", kBasicSpec, {}},
       {"rich", kRichSpec, everything},
@@ -336,9 +355,9 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
       // Only full-help under case 0, and the next label is the default
       // branch: the case must not fall through.
       {"question mark option",
-       "option \"query\" ? \"ask\" optional\n"
+       "option \"query\" q \"ask\" optional\n"
        "option \"secret\" s \"s\" flag off hidden\n",
-       {}},
+       question_mark},
       {"details only", "option \"n\" n \"n\" int optional details=\"d\"\n",
        {}},
       {"string only", "option \"s\" s \"s\" string optional\n", {}},
@@ -354,6 +373,43 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
           << compiler;
     argwright_free();
   }
+}
+
+// The name checks know every file-scope name of the generated files: each
+// one the object file defines or the text declares as a macro or structure
+// is made of the parser or structure name (here "cmdline_parser" and
+// "args_info_t"), of an option or group, or is in the table of taken names.
+TEST_F(GeneratedParser, NameChecksKnowEveryFileScopeName) {
+  ToolOptions tool;
+  tool.conf_parser = true;
+  tool.string_parser = true;
+  tool.include_getopt = true;
+  tool.unnamed = "FILES";
+  tool.helpful_errors = true;
+  generate(kRichSpec, tool);
+  ASSERT_EQ(shell("cd '" + dir_ + "' && cc -DPACKAGE='\"p\"' "
+                  "-DVERSION='\"v\"' -c cmdline.c && nm cmdline.o | "
+                  "awk '$2 ~ /^[TtDdBbRr]$/ { print $3 }' > names.txt"),
+            0);
+  std::set<std::string> names;
+  std::istringstream symbols(read_file(dir_ + "/names.txt"));
+  for (std::string name; symbols >> name;)
+    if (name.find('.') == std::string::npos) names.insert(name);
+  EXPECT_GT(names.count("update_arg"), 0u);  // the object was read
+  const std::string text =
+      read_file(dir_ + "/cmdline.c") + read_file(dir_ + "/cmdline.h");
+  const std::regex declaration(
+      "\n#define +([A-Za-z_][A-Za-z0-9_]*)|struct +([A-Za-z_][A-Za-z0-9_]*)\\s*\\{");
+  for (std::sregex_iterator it(text.begin(), text.end(), declaration), end;
+       it != end; ++it)
+    names.insert((*it)[1].matched ? (*it)[1] : (*it)[2]);
+  const std::regex made_of_names(
+      "_?(cmdline_parser|CMDLINE_PARSER|args_info_t|CMDLINE_H|enum_|"
+      "reset_group_).*");
+  for (const std::string &name : names)
+    EXPECT_TRUE(std::regex_match(name, made_of_names) ||
+                taken_name_origin(name).has_value())
+        << name;
 }
 
 TEST_F(GeneratedParser, RichModelRunsCleanly) {

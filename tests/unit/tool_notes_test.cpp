@@ -55,11 +55,4 @@ TEST(ToolNotes, SuggestionForEachKindOfArgument) {
   }
 }
 
-TEST(ToolNotes, ArgsWordsSplitAtBlanksAndTabs) {
-  EXPECT_EQ(args_words("argwright", ""),
-            (std::vector<std::string>{"argwright"}));
-  EXPECT_EQ(args_words("argwright", " \t--a  b\t\t--c=d "),
-            (std::vector<std::string>{"argwright", "--a", "b", "--c=d"}));
-}
-
 }  // namespace
