@@ -1,6 +1,6 @@
-# Install rules: the tools, their manuals and completion scripts, and a
-# relocatable CMake package (targets argwright::argwright and argwright::doc
-# plus the functions of argwrightFunctions.cmake).
+# Install rules: the tools, their manuals and completion scripts, the
+# licence, and a relocatable CMake package (targets argwright::argwright
+# and argwright::doc plus the functions of argwrightFunctions.cmake).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -28,6 +28,9 @@ if(TARGET argwright-doc)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
   endforeach()
 endif()
+
+# The licence, with the documentation (share/doc/argwright).
+install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(EXPORT argwrightTargets NAMESPACE argwright::
         DESTINATION ${ARGWRIGHT_PACKAGE_DIR})

@@ -17,7 +17,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <errno.h>
-#include <float.h>
 #include <limits.h>
 
 #ifndef FIX_UNUSED

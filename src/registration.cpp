@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -131,28 +130,42 @@ bool valid_integer(const std::string &value, int type) {
   return true;
 }
 
-// Overflow is out of range (underflow is a question for defaults only).
-bool valid_floating(const std::string &value, int type) {
-  const char *begin = value.c_str();
-  const char *end = begin + value.size();
+// What the generated parser's conversion for the type (strtof, strtod or
+// strtold) reads from a text: the value, whether the whole text is the
+// number, and whether the conversion reported it out of range (ERANGE).
+struct FloatingRead {
+  long double value;
+  bool whole;
+  bool out_of_range;
+};
+
+FloatingRead read_floating(const std::string &text, int type) {
+  const char *begin = text.c_str();
   char *stop = nullptr;
-  long double number = type == ARG_LONGDOUBLE ? std::strtold(begin, &stop)
-                                              : std::strtod(begin, &stop);
-  if (stop != end || !std::isfinite(number)) return false;
-  if (type == ARG_FLOAT) return std::fabs(number) <= FLT_MAX;
-  if (type == ARG_DOUBLE) return std::fabs(number) <= DBL_MAX;
-  return true;
+  errno = 0;
+  long double value;
+  if (type == ARG_FLOAT)
+    value = std::strtof(begin, &stop);
+  else if (type == ARG_DOUBLE)
+    value = std::strtod(begin, &stop);
+  else
+    value = std::strtold(begin, &stop);
+  return {value, stop == begin + text.size(), errno == ERANGE};
 }
 
-// A nonzero default too small for its type: the C library reports the
-// underflow (a float is checked against its own smallest normal value).
+// A number that the conversion reads without overflow: it gives an
+// infinity then, and an infinity or NaN has no C constant to be written as.
+// (An underflow is a question for defaults only.)
+bool valid_floating(const std::string &value, int type) {
+  const FloatingRead read = read_floating(value, type);
+  return read.whole && std::isfinite(read.value);
+}
+
+// A default that the conversion reports out of range with a finite result:
+// an underflow, refused as the parser refuses the same argument.
 bool floating_underflows(const std::string &value, int type) {
-  errno = 0;
-  long double number = type == ARG_LONGDOUBLE
-                           ? std::strtold(value.c_str(), nullptr)
-                           : std::strtod(value.c_str(), nullptr);
-  if (errno == ERANGE && std::fabs(number) < 1) return true;
-  return type == ARG_FLOAT && number != 0 && std::fabs(number) < FLT_MIN;
+  const FloatingRead read = read_floating(value, type);
+  return read.out_of_range && std::isfinite(read.value);
 }
 
 bool help_switched_off() {
@@ -395,9 +408,13 @@ bool default_underflows(const std::string &value, int type) {
          floating_underflows(value, type);
 }
 
+// Accepted values are arguments the parser converts: an underflow would
+// be listed and always refused.
 bool check_values(const AcceptedValues &values, int type) {
   for (const std::string &value : values.values())
-    if (!check_numeric_validity(value, type)) return false;
+    if (!check_numeric_validity(value, type) ||
+        default_underflows(value, type))
+      return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs one fuzz target for a given time:  tools/fuzz.sh TARGET SECONDS [ARGS]
-#   TARGET   spec_reader, config_file, string_parser, argv_system, argv_custom
+#   TARGET   spec_reader, docs, config_file, string_parser, argv_system,
+#            argv_custom
 #   SECONDS  run time
 #   ARGS     more libFuzzer options (for example -jobs=4 -workers=4)
 # BUILD_DIR names the build directory (default: build below the source
@@ -24,12 +25,12 @@ case $seconds in '' | *[!0-9]*) usage ;; esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 case $target in
-  spec_reader | config_file | string_parser) inputs=$target ;;
+  spec_reader | docs | config_file | string_parser) inputs=$target ;;
   argv_system | argv_custom) inputs=argv ;;
   *) echo "$0: unknown target '$target'" >&2; usage ;;
 esac
 case $target in
-  spec_reader | config_file) max_len=8192 ;;
+  spec_reader | docs | config_file) max_len=8192 ;;
   *) max_len=4096 ;;
 esac
 

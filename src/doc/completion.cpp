@@ -36,6 +36,52 @@ std::string escaped(const std::string &text, const std::string &special) {
   return out;
 }
 
+// Text for a comment line: control characters (a line break would end the
+// comment) become blanks.
+std::string comment_text(std::string text) {
+  for (char &c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  return text;
+}
+
+bool control(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+// Characters no shell reads as anything but themselves; bytes of UTF-8
+// sequences are among them.
+bool plain(char c, const char *also) {
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         static_cast<unsigned char>(c) >= 0x80 ||
+         std::string(also).find(c) != std::string::npos;
+}
+
+// The control character as $'\ooo', which bash and zsh read as that byte.
+std::string ansi_c_quoted(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  std::string out = "$'\\";
+  out += static_cast<char>('0' + (byte >> 6));
+  out += static_cast<char>('0' + ((byte >> 3) & 7));
+  out += static_cast<char>('0' + (byte & 7));
+  return out + "'";
+}
+
+// A word that bash or zsh (also through eval) reads back as the text: a
+// backslash before each character that is not plain, control characters
+// in $'\ooo'.
+std::string shell_word(const std::string &text, const char *also) {
+  std::string out;
+  for (char c : text) {
+    if (control(c)) {
+      out += ansi_c_quoted(c);
+      continue;
+    }
+    if (!plain(c, also)) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
 // The function names of the bash script hold only identifier characters.
 std::string identifier(const std::string &program) {
   std::string out;
@@ -77,9 +123,10 @@ std::string bash_argument_action(const argwright_option &opt,
                                  const std::string &fn) {
   switch (argument_kind(opt)) {
     case ArgumentKind::VALUES: {
+      // Each value as the command line must hold it, ready to be inserted.
       std::string words = fn + "_offer \"$cur\"";
       for (const std::string &value : accepted_values(opt))
-        words += " " + posix_quoted(value);
+        words += " " + posix_quoted(shell_word(value, "-_./:=@%+,"));
       return words;
     }
     case ArgumentKind::FILES:
@@ -148,7 +195,7 @@ std::string bash_completion(const DocSettings &settings) {
   const std::string fn = "_" + identifier(settings.program);
   const std::vector<const argwright_option *> options = offered_options();
   std::ostringstream out;
-  out << "# bash completion for " << settings.program
+  out << "# bash completion for " << comment_text(settings.program)
       << " (written by argwright-doc)\n\n";
   write_bash_helpers(out, fn);
   out << fn << "_complete()\n{\n"
@@ -174,8 +221,9 @@ std::string bash_completion(const DocSettings &settings) {
   out << "    fi\n"
       << "    return 0\n"
       << "}\n\n"
-      << "complete -F " << fn << "_complete " << posix_quoted(settings.program)
-      << "\n";
+      << "complete -F " << fn << "_complete "
+      << (settings.program[0] == '-' ? "-- " : "")
+      << posix_quoted(settings.program) << "\n";
   return out.str();
 }
 
@@ -186,9 +234,10 @@ namespace {
 std::string zsh_action(const argwright_option &opt) {
   switch (argument_kind(opt)) {
     case ArgumentKind::VALUES: {
+      // _arguments reads the list with eval ("=" starts an expansion).
       std::string list;
       for (const std::string &value : accepted_values(opt))
-        list += (list.empty() ? "" : " ") + escaped(value, " \t\\()[]:'\"$`{}");
+        list += (list.empty() ? "" : " ") + shell_word(value, "-_./@%+,");
       return "(" + list + ")";
     }
     case ArgumentKind::FILES:
@@ -239,13 +288,32 @@ std::string zsh_spec(const argwright_option &opt,
   return spec + posix_quoted(tail);
 }
 
+// The #compdef line: compinit splits it at blanks and reads an option
+// where a word starts with "-" and a service after "=", so any other name
+// is given as a pattern (-P) that matches only it.
+std::string compdef_line(const std::string &program) {
+  bool simple = program[0] != '-';
+  for (char c : program) simple = simple && plain(c, "-_.+");
+  if (simple) return "#compdef " + program;
+  std::string pattern;
+  for (char c : program) {
+    if (c == ' ' || c == '\t')
+      pattern += "[[:blank:]]";
+    else if (control(c))
+      pattern += '?';
+    else
+      pattern += (plain(c, "") ? "" : "\\") + std::string(1, c);
+  }
+  return "#compdef -P " + pattern;
+}
+
 }  // namespace
 
 std::string zsh_completion(const DocSettings &settings) {
   const std::vector<const argwright_option *> options = offered_options();
   std::ostringstream out;
-  out << "#compdef " << settings.program << "\n\n"
-      << "# zsh completion for " << settings.program
+  out << compdef_line(settings.program) << "\n\n"
+      << "# zsh completion for " << comment_text(settings.program)
       << " (written by argwright-doc)\n\n"
       << "_arguments -s -S";
   for (const argwright_option *opt : options)
@@ -261,16 +329,14 @@ std::string zsh_completion(const DocSettings &settings) {
 
 namespace {
 
-// A value as one word of fish's argument list.
+// A value as one word of fish's argument list: as it is when fish reads
+// all of it as itself, else in quotes.
 std::string fish_word(const std::string &value) {
-  std::string out;
-  for (char c : value) {
-    if (!std::isalnum(static_cast<unsigned char>(c)) &&
-        std::string("-_.,/+:=@%").find(c) == std::string::npos)
-      out += '\\';
-    out += c;
-  }
-  return out;
+  bool simple = !value.empty();
+  for (char c : value)
+    simple = simple && (std::isalnum(static_cast<unsigned char>(c)) ||
+                        std::string("-_.,/+:=@%").find(c) != std::string::npos);
+  return simple ? value : fish_quoted(value);
 }
 
 std::string fish_argument(const argwright_option &opt) {
@@ -296,7 +362,7 @@ std::string fish_argument(const argwright_option &opt) {
 std::string fish_completion(const DocSettings &settings) {
   const std::string command = "complete -c " + fish_quoted(settings.program);
   std::ostringstream out;
-  out << "# fish completion for " << settings.program
+  out << "# fish completion for " << comment_text(settings.program)
       << " (written by argwright-doc)\n\n";
   if (!settings.unnamed) out << command << " -f\n";
   for (const argwright_option *opt : offered_options()) {

@@ -1,5 +1,6 @@
 // The Markdown page: headings, paragraphs and one list per section, with
 // option names and values as code spans and every other text escaped.
+#include <algorithm>
 #include <sstream>
 
 #include "doc/writers.h"
@@ -7,8 +8,12 @@
 
 namespace {
 
+// A line break as Markdown reads one: a carriage return ends a line too.
+bool line_end(char c) { return c == '\n' || c == '\r'; }
+
 // A backslash before the punctuation Markdown may read as markup: inline
-// markup anywhere, block markup (headings, lists, rules) at the line start.
+// markup anywhere, block markup (headings, lists, rules) at the line start;
+// the text stays on one line.
 std::string markdown_text(const std::string &text) {
   static const std::string inline_markup = "\\`*_[]<>|~&";
   static const std::string block_markup = "#+-=";
@@ -20,20 +25,33 @@ std::string markdown_text(const std::string &text) {
     if (inline_markup.find(c) != std::string::npos || list_number ||
         (i == 0 && block_markup.find(c) != std::string::npos))
       out += '\\';
-    out += c == '\t' ? ' ' : c;
+    out += c == '\t' || line_end(c) ? ' ' : c;
   }
   return out;
 }
 
-// A code span whose fence is longer than any run of backticks inside it.
-std::string code(const std::string &text) {
+// The length of the longest run of backticks in the text.
+size_t longest_backtick_run(const std::string &text) {
   size_t longest = 0, run = 0;
   for (char c : text) {
     run = c == '`' ? run + 1 : 0;
     longest = std::max(longest, run);
   }
-  const std::string fence(longest + 1, '`');
-  const bool pad = !text.empty() && (text.front() == '`' || text.back() == '`');
+  return longest;
+}
+
+// A code span whose fence is longer than any run of backticks inside it,
+// on one line.  A blank goes inside each fence where the text starts or
+// ends with a backtick, and where it starts and ends with blanks, which
+// Markdown would otherwise take off.
+std::string code(std::string text) {
+  for (char &c : text)
+    if (line_end(c)) c = ' ';
+  const std::string fence(longest_backtick_run(text) + 1, '`');
+  const bool blanks = text.find_first_not_of(' ') != std::string::npos &&
+                      text.front() == ' ' && text.back() == ' ';
+  const bool pad =
+      !text.empty() && (text.front() == '`' || text.back() == '`' || blanks);
   return fence + (pad ? " " + text + " " : text) + fence;
 }
 
@@ -125,21 +143,26 @@ class MarkdownPage : public DocVisitor {
   std::ostream &out_;
 };
 
+// The synopsis as a code block whose fence is longer than any run of
+// backticks inside, so no line of it can end the block.
 void write_synopsis(std::ostream &out, const DocSettings &settings) {
-  out << "## Synopsis\n\n```\n";
+  std::ostringstream lines;
   for (const SynopsisLine &line : synopsis_lines(settings)) {
     if (!line.text.empty()) {
-      out << line.text << "\n";
+      lines << line.text << "\n";
       continue;
     }
     std::ostringstream fragments;
     for (const argwright_option *opt : line.options)
       generate_option_usage_string(*opt, fragments);
-    out << settings.program << fragments.str();
-    if (line.with_unnamed) out << " [" << *settings.unnamed << "]...";
-    out << "\n";
+    lines << settings.program << fragments.str();
+    if (line.with_unnamed) lines << " [" << *settings.unnamed << "]...";
+    lines << "\n";
   }
-  out << "```\n\n";
+  const std::string block = lines.str();
+  const std::string fence(std::max<size_t>(3, longest_backtick_run(block) + 1),
+                          '`');
+  out << "## Synopsis\n\n" << fence << "\n" << block << fence << "\n\n";
 }
 
 }  // namespace
@@ -165,6 +188,11 @@ std::string markdown_page(const DocSettings &settings) {
   MarkdownPage page(options);
   visit_options(settings, page);
   if (!options.str().empty()) out << "## Options\n\n" << options.str();
+  if (settings.usage_status) {
+    out << "## Exit status\n\n";
+    for (const std::string &line : exit_status_lines(*settings.usage_status))
+      out << markdown_text(line) << "\n\n";
+  }
   if (argwright_version || argwright_versiontext) {
     out << "## Version\n\n";
     if (argwright_version)

@@ -138,11 +138,13 @@ inline bool is_floating(int type) {
 }
 
 // What makes a floating default's text a C constant of the value the
-// parser reads from it (strtod): an integer of C would be octal after a
-// leading zero ("010" is ten) and must fit its type, and a hexadecimal
-// constant with a fraction or too many digits for an integer needs its
-// binary exponent.  Texts that C already reads alike stay as they are.
-inline const char *floating_completion(const std::string &text, size_t start) {
+// parser reads from it (strtod, strtof, strtold): an integer of C would be
+// octal after a leading zero ("010" is ten) and must fit its type, and a
+// hexadecimal constant with a fraction or too many digits for an integer
+// needs its binary exponent.  Texts that C already reads alike stay as
+// they are, unless always_floating asks for a floating constant anyway.
+inline const char *floating_completion(const std::string &text, size_t start,
+                                       bool always_floating) {
   if (start == std::string::npos) return "";
   size_t digits = start;
   if (text[digits] == '+' || text[digits] == '-') ++digits;
@@ -151,28 +153,34 @@ inline const char *floating_completion(const std::string &text, size_t start) {
   if (hex) {
     if (text.find_first_of("pP", digits) != std::string::npos) return "";
     const bool fraction = text.find('.', digits) != std::string::npos;
-    return fraction || text.size() - digits - 2 > 15 ? "p0" : "";
+    return always_floating || fraction || text.size() - digits - 2 > 15
+               ? "p0"
+               : "";
   }
   if (text.find_first_of(".eE", digits) != std::string::npos) return "";
   const size_t length = text.size() - digits;
   const bool octal = length > 1 && text[digits] == '0';
-  return octal || length > 18 ? ".0" : "";
+  return always_floating || octal || length > 18 ? ".0" : "";
 }
 
 // A numeric default as a C constant of the option's type ("0" when empty):
-// long double and long long constants carry their suffix, so that they
-// keep their range and precision, and the most negative long long, whose
-// magnitude no signed constant holds, is written as a subtraction; a
-// floating default is completed to a floating constant where C would read
-// its text differently.
+// float, long double and long long constants carry their suffix, so that
+// they keep their range and precision (a float read from the text at once,
+// as strtof reads it, not rounded twice through a double), and the most
+// negative long long, whose magnitude no signed constant holds, is written
+// as a subtraction; a floating default is completed to a floating constant
+// where C would read its text differently, and a float one always, as the
+// suffix needs it.
 inline void assign_numeric_constant(std::string &to, const std::string &text,
                                     int type) {
   if (text.empty()) {
     to = "0";
     return;
   }
-  const char *suffix =
-      type == ARG_LONGDOUBLE ? "L" : (type == ARG_LONGLONG ? "LL" : "");
+  const char *suffix = type == ARG_LONGDOUBLE ? "L"
+                       : type == ARG_LONGLONG ? "LL"
+                       : type == ARG_FLOAT    ? "f"
+                                              : "";
   const size_t start = text.find_first_not_of(" \t\n\v\f\r");
   static const std::string most_negative = std::to_string(LLONG_MIN);
   if ((type == ARG_LONG || type == ARG_LONGLONG) &&
@@ -184,7 +192,8 @@ inline void assign_numeric_constant(std::string &to, const std::string &text,
     return;
   }
   to.assign(text);
-  if (is_floating(type)) to.append(floating_completion(text, start));
+  if (is_floating(type))
+    to.append(floating_completion(text, start, type == ARG_FLOAT));
   to.append(suffix);
 }
 

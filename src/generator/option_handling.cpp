@@ -117,8 +117,8 @@ bool CmdlineParserCreator::prints_and_exits(
 
 namespace {
 
-// The case that prints the help or version text and exits: a case label
-// for an option with a short letter, else a test of the long name.
+// The case that prints the help or version text and exits, labelled with
+// the option's value.
 void write_automatic_case(const AutomaticOption &automatic,
                           const std::string &case_label,
                           const std::string &parser_name,

@@ -32,18 +32,15 @@ bool holds(const OpCondition &c, const Slot &slot) {
 // origin.
 class Output {
  public:
-  explicit Output(std::ostream &out)
-      : out_(out), tracer_(trace::tracer_of(out)), text_(TextBuffer::of(out)) {
-    if (!text_) {
-      own_.emplace(out.rdbuf());
-      text_ = &*own_;
-    }
-  }
+  Output(std::ostream &out, TextBuffer &text, bool owned)
+      : out_(out), tracer_(trace::tracer_of(out)), text_(text), owned_(owned) {}
   ~Output() { flush(); }
+  Output(const Output &) = delete;
+  Output &operator=(const Output &) = delete;
 
-  TextBuffer &text() { return *text_; }
+  TextBuffer &text() { return text_; }
   void flush() {
-    if (own_ && !own_->drain_all()) out_.setstate(std::ios::badbit);
+    if (owned_ && !text_.drain_all()) out_.setstate(std::ios::badbit);
   }
   void origin(const char *source, unsigned line) {
     if (!tracer_) return;
@@ -56,26 +53,44 @@ class Output {
  private:
   std::ostream &out_;
   trace::Tracer *tracer_;
-  TextBuffer *text_;
-  std::optional<ForwardingTextBuffer> own_;
+  TextBuffer &text_;
+  bool owned_;
 };
+
+// Runs write with the Output for stream.  The buffer of its own, when the
+// stream has no text buffer, lives on this frame: it is created only on
+// that path, so no object has to be constructed conditionally.
+template <typename Write>
+void with_output(std::ostream &stream, Write write) {
+  if (TextBuffer *text = TextBuffer::of(stream)) {
+    Output out(stream, *text, false);
+    write(out);
+    return;
+  }
+  ForwardingTextBuffer own(stream.rdbuf());
+  Output out(stream, own, true);
+  write(out);
+}
 
 }  // namespace
 
 void write_blanks(std::ostream &out, unsigned indent) {
-  Output(out).text().blanks(indent);
+  with_output(out, [indent](Output &o) { o.text().blanks(indent); });
 }
 
 void generate_string(const std::string &text, std::ostream &out,
                      unsigned indent) {
-  Output(out).text().append_indented(text.data(), text.size(), indent, false);
+  with_output(out, [&text, indent](Output &o) {
+    o.text().append_indented(text.data(), text.size(), indent, false);
+  });
 }
+
+namespace {
 
 // The loop keeps what it reads in locals: every character stored into the
 // buffer could otherwise alias them and make the compiler read them again.
-void render(const Program &program, const Slot *slots, HookCall call_hook,
-            void *object, std::ostream &stream, unsigned indent) {
-  Output out(stream);
+void run(const Program &program, const Slot *slots, HookCall call_hook,
+         void *object, Output &out, unsigned indent) {
   TextBuffer &text = out.text();
   const bool traced = out.traced();
   const Op *const ops = program.ops;
@@ -130,6 +145,15 @@ void render(const Program &program, const Slot *slots, HookCall call_hook,
     }
   }
   out.origin(nullptr, 0);
+}
+
+}  // namespace
+
+void render(const Program &program, const Slot *slots, HookCall call_hook,
+            void *object, std::ostream &stream, unsigned indent) {
+  with_output(stream, [&](Output &out) {
+    run(program, slots, call_hook, object, out, indent);
+  });
 }
 
 }  // namespace skels

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 
 #include "registration.h"
 #include "spec/suggest.h"
@@ -53,6 +54,17 @@ std::string numeric_problem(const std::string &value, int type) {
   return value + " does not fit in " + article + name;
 }
 
+// What is wrong with a number of the type, the parser's conversion
+// refusing it: not a number, out of its range, or an underflow.
+std::optional<std::string> number_problem(const std::string &value,
+                                          int type) {
+  if (!check_numeric_validity(value, type))
+    return numeric_problem(value, type);
+  if (default_underflows(value, type))
+    return value + " is too close to zero for a " + type_keyword(type);
+  return std::nullopt;
+}
+
 std::string option_part(const argwright_option &opt, const char *part) {
   return "option '" + opt.long_name.value_or("") + "', " + part + ": ";
 }
@@ -61,11 +73,8 @@ std::vector<std::string> invalid_default_notes(const argwright_option &opt) {
   if (!opt.default_value) return {};
   const std::string &value = *opt.default_value;
   const std::string prefix = option_part(opt, "default");
-  if (!check_numeric_validity(value, opt.arg_type))
-    return {prefix + numeric_problem(value, opt.arg_type)};
-  if (default_underflows(value, opt.arg_type))
-    return {prefix + value + " is too close to zero for a " +
-            type_keyword(opt.arg_type)};
+  if (auto problem = number_problem(value, opt.arg_type))
+    return {prefix + *problem};
   if (!opt.accepted_values) return {};
   std::string note = prefix + "'" + value + "' is not one of " +
                      opt.accepted_values->toString(false);
@@ -77,9 +86,8 @@ std::vector<std::string> invalid_default_notes(const argwright_option &opt) {
 std::vector<std::string> invalid_values_notes(const argwright_option &opt) {
   if (!opt.accepted_values) return {};
   for (const std::string &value : opt.accepted_values->values())
-    if (!check_numeric_validity(value, opt.arg_type))
-      return {option_part(opt, "values") +
-              numeric_problem(value, opt.arg_type)};
+    if (auto problem = number_problem(value, opt.arg_type))
+      return {option_part(opt, "values") + *problem};
   return {};
 }
 

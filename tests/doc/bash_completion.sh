@@ -24,7 +24,7 @@ complete_words() {
     COMP_CWORD=$(($# - 1))
     COMP_LINE="$*"
     COMP_POINT=${#COMP_LINE}
-    fn=$(complete -p "$1" | sed "s/.*-F \([^ ]*\) .*/\1/")
+    fn=$(complete -p -- "$1" | sed "s/.*-F \([^ ]*\) .*/\1/")
     "$fn" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
     printf "%s\n" "${COMPREPLY[@]}" | sort' _ "$with_package" "$script" "$@"
 }
@@ -89,4 +89,28 @@ expect_eq "bash all options" "$all_options" \
 expect_eq "no unnamed arguments" "" "$(complete_words "$work/tiny.bash" tiny al)"
 expect_eq "after a flag" "" "$(complete_words "$work/tiny.bash" tiny -n al)"
 expect_eq "tiny values" "fast" "$(complete_words "$work/tiny.bash" tiny --mode f)"
+
+# Values reach the command line as they are: each reply, read back as the
+# command line reads it, is one word, the value; the program name starts
+# with "-".
+"$DOC" -i "$FIXTURES/odd.awr" --completion=bash -o "$work/odd.bash" ||
+  fail "write odd.bash"
+read_back() {
+  local reply
+  while IFS= read -r reply; do eval "printf '%s\n' $reply"; done
+}
+expect_eq "odd values" "$odd_values" \
+  "$(complete_words "$work/odd.bash" -odd --pick '' | read_back | sort)"
+# typed | the value offered
+while IFS='|' read -r typed expected; do
+  expect_eq "odd values after [$typed]" "$expected" \
+    "$(complete_words "$work/odd.bash" -odd --pick "$typed" | read_back)"
+done <<'END'
+d|d e
+d\ |d e
+\$|$(id)
+\[|[x]
+é|é café
+END
+name_stays_in_comments bash bash --norc --noprofile -c 'source "$1"' _
 finish

@@ -35,4 +35,13 @@ END
 expect_eq "fish descriptions" "$(printf -- '--dry-run\tshow what would happen')" \
   "$(offered "$work/tiny.fish" 'tiny --dr' all)"
 expect_eq "no unnamed arguments" "" "$(offered "$work/tiny.fish" 'tiny al')"
+
+# Values are offered as they are, characters outside ASCII too; the
+# program name starts with "-".
+"$DOC" -i "$FIXTURES/odd.awr" --completion=fish -o "$work/odd.fish" ||
+  fail "write odd.fish"
+expect_eq "odd values" "$odd_values" "$(offered "$work/odd.fish" "'-odd' --pick ")"
+expect_eq "odd values after é" "é café" "$(offered "$work/odd.fish" "'-odd' -p é")"
+XDG_CONFIG_HOME=$work/xdg XDG_DATA_HOME=$work/xdg \
+  name_stays_in_comments fish fish --no-config -c 'source $argv[1]'
 finish

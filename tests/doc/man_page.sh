@@ -3,15 +3,6 @@
 # with every part of the spec in place, and one small page compared whole.
 source "$(dirname "$0")/lib.sh"
 
-# lint NAME FILE: both linters report nothing.
-lint() {
-  local report
-  report=$(mandoc -Tlint "$2" 2>&1) || fail "$1: mandoc -Tlint status $?"
-  expect_eq "$1: mandoc -Tlint" "" "$report"
-  report=$(groff -man -ww -z "$2" 2>&1) || fail "$1: groff status $?"
-  expect_eq "$1: groff -man -ww -z" "" "$report"
-}
-
 # The page as man shows it, one line per paragraph line, without blanks at
 # the start of lines.
 rendered() {
@@ -123,6 +114,69 @@ lint "no options" "$work/bare.1"
 expect_eq "no options" 'bare
 SYNOPSIS
 bare' "$(rendered "$work/bare.1" | sed -n '/^NAME$/,/^bare 20/p' | sed '1d;$d' | grep .)"
+
+# Spec texts that once made a page roff misreads or that a linter warns
+# about: each page must pass both linters and hold only argwright-doc's own
+# requests.  name | statements of the spec (printf %b), after a package.
+while IFS='|' read -r name statements; do
+  [[ -z $name ]] && continue
+  printf 'package "p"\n%b\n' "$statements" >"$work/$name.awr"
+  for extra in "" --hidden; do
+    "$DOC" -i "$work/$name.awr" --man --date=2001-02-03 $extra \
+      >"$work/$name.1" || fail "$name: status $?"
+    lint "$name $extra" "$work/$name.1"
+    own_requests_only "$name $extra" "$work/$name.1"
+  done
+done <<'END'
+break in version|version "1\\n.so /etc/hostname"
+break in purpose's first line|purpose "\\n.so /etc/hostname"
+break in section name|section "S\\n.so /etc/hostname"\noption "a" - "x" optional
+break in typestr|option "a" - "x" string typestr="T\\n.so /etc/hostname" optional
+break in default|option "a" - "x" string default="d\\n.so /etc/hostname" optional
+break in values|option "a" - "x" string values="v\\n.so /etc/hostname","w" optional
+requests in texts|text ".so /etc/hostname\\n'br\\n.TH X"\noption "a" - ".SH EVIL\\n.TP" details="'so x" optional
+group first in a section|section "S"\ndefgroup "g"\ngroupoption "a" - "x" group="g"
+mode first in a section|section "S"\ndefmode "m" modedesc="the mode"\nmodeoption "a" - "x" mode="m" optional
+text first among the options|args "--no-help --no-version"\ntext "first"\noption "a" - "x" optional
+hidden option before a heading|option "h" - "x" hidden optional\nsection "S"\ndefgroup "g"\ngroupoption "a" - "x" group="g"
+only details|option "a" - "" details="more" optional
+control escapes|description "a\\n\\001\\n\\a\\nb \\001\\n\\n\\177"\ntext "\\f"\noption "a" - "\\001" optional
+usage lines with blanks|usage "p [OPTIONS]\\n   p --indented\\n\\tp --tabbed"
+characters outside ASCII|purpose "Z\303\274rich caf\303\251 \342\200\224 \342\200\234q\342\200\235 \344\270\255\346\226\207 \360\237\230\200"\nsection "\303\274ber"\noption "a" - "\303\251" optional
+invalid UTF-8|purpose "a \\xff \\xc3 \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80 b"
+words too long for a line|purpose "some WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW and more"\noption "a" - "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm" string typestr="VVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVVV" optional
+long section name|section "SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS"\noption "a" - "x" optional
+END
+
+# What the escapes stand for reaches the reader: the characters outside
+# ASCII in a UTF-8 terminal, a line break of a one-line text as a blank,
+# the blanks starting a usage line.
+LC_ALL=C.UTF-8 MANWIDTH=250 man -l "$work/characters outside ASCII.1" 2>&1 |
+  LC_ALL=C.UTF-8 col -b >"$work/utf8.txt"
+expect_line "characters outside ASCII rendered" \
+  "       Z$(printf '\303\274')rich caf$(printf '\303\251') $(printf '\342\200\224') $(printf '\342\200\234')q$(printf '\342\200\235') $(printf '\344\270\255\346\226\207 \360\237\230\200')" \
+  "$(cat "$work/utf8.txt")"
+expect_line "line break in version" "p 1 .so /etc/hostname" \
+  "$(rendered "$work/break in version.1")"
+expect_line "indented usage line" "          p --indented" \
+  "$(MANWIDTH=250 man -l "$work/usage lines with blanks.1" 2>&1 | col -bx)"
+# A word too long for a line is broken without a hyphen.
+expect_eq "long word broken without hyphen" "some $(printf 'W%.0s' {1..94}) and more" \
+  "$(MANWIDTH=60 man -l "$work/words too long for a line.1" 2>&1 | col -bx |
+    sed -n '/^NAME/,/^SYNOPSIS/p' | sed '1d;$d;s/^ *//;s/^p - //' | tr -d '\n')"
+
+# A long line is cut in one pass; a piece starting with "." or "'" after a
+# cut, at a blank or inside a word, is kept from being read as a request,
+# and the text reads as it was.
+cut_text="$(printf ".a 'b %.0s" {1..40})$(printf '.%.0s' {1..150}) end"
+printf 'package "p"\npurpose "%s"\n' "$cut_text" >"$work/cut.awr"
+"$DOC" -i "$work/cut.awr" --man >"$work/cut.1"
+lint "cut before requests" "$work/cut.1"
+own_requests_only "cut before requests" "$work/cut.1"
+expect_eq "cut lines kept short" "" "$(awk 'length > 80' "$work/cut.1")"
+expect_eq "cut text reads as it was" "$cut_text" \
+  "$(MANWIDTH=2000 man -l "$work/cut.1" 2>&1 | col -bx |
+    sed -n '/^DESCRIPTION$/,/^OPTIONS$/p' | sed '1d;$d;s/^ *//' | grep .)"
 
 # Long lines are cut at blanks, a long word with \c, so no input line
 # passes 80 bytes and the text reads the same.

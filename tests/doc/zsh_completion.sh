@@ -40,7 +40,19 @@ shipit --se|
 tiny al|
 tiny -n -|--mode\n-m
 END
+# Values are offered as they are, characters outside ASCII too; the
+# program name starts with "-".
+"$DOC" -i "$FIXTURES/odd.awr" --completion=zsh -o "$work/completions/_odd" ||
+  fail "write _odd"
+# A UTF-8 locale, in which zsh reads a typed "é" as one character.
+offered_as_is() {
+  LC_ALL=C.UTF-8 timeout 30 zsh -f "$driver" "$work/completions" "$1" | sort -u
+}
+expect_eq "odd values" "$odd_values" "$(offered_as_is '-odd --pick ')"
+expect_eq "odd values after é" "é café" "$(offered_as_is '-odd -p é')"
+
 # Descriptions come with the options.
 "$DOC" -i "$FIXTURES/tiny.awr" --completion=zsh | grep -qF "'[show what would happen]'" ||
   fail "zsh description"
+name_stays_in_comments zsh zsh -f -c 'source "$1"' _
 finish

@@ -6,6 +6,7 @@
 # libFuzzer tries.
 set(FUZZ_TARGETS
     spec_reader:spec_reader:8192
+    docs:docs:8192
     config_file:config_file:8192
     string_parser:string_parser:4096
     argv_system:argv:4096
@@ -34,8 +35,8 @@ endfunction()
 # targets, the checks and the generated parser of GEN_ROOT/<kind>.
 function(fuzz_target_sources target gen_root out_var)
   set(dir ${FUZZ_SOURCE_DIR})
-  if(target STREQUAL "spec_reader")
-    set(${out_var} ${dir}/spec_reader_fuzz.cpp PARENT_SCOPE)
+  if(target STREQUAL "spec_reader" OR target STREQUAL "docs")
+    set(${out_var} ${dir}/${target}_fuzz.cpp PARENT_SCOPE)
     return()
   endif()
   if(target MATCHES "^argv_(.*)$")

@@ -58,6 +58,16 @@ foreach(entry IN LISTS FUZZ_TARGETS)
   if(target STREQUAL "spec_reader")
     target_link_libraries(${exe} PRIVATE argwright_fuzz_lib)
     set_target_properties(${exe} PROPERTIES CXX_STANDARD 17)
+  elseif(target STREQUAL "docs")
+    # argwright-doc's writers and argwright's own option parser, which
+    # reads a spec's args statement, instrumented as well.
+    file(GLOB fuzz_doc_sources CONFIGURE_DEPENDS ${ARGWRIGHT_SOURCE_DIR}/src/doc/*.cpp)
+    list(REMOVE_ITEM fuzz_doc_sources ${ARGWRIGHT_SOURCE_DIR}/src/doc/doc_main.cpp)
+    target_sources(${exe} PRIVATE ${fuzz_doc_sources} ${ARGWRIGHT_SOURCE_DIR}/src/cmdline.c)
+    set_source_files_properties(${ARGWRIGHT_SOURCE_DIR}/src/cmdline.c PROPERTIES
+      COMPILE_DEFINITIONS "CMDLINE_PARSER_PACKAGE=\"argwright\";CMDLINE_PARSER_PACKAGE_NAME=\"argwright\";CMDLINE_PARSER_VERSION=\"${ARGWRIGHT_VERSION}\"")
+    target_link_libraries(${exe} PRIVATE argwright_fuzz_lib)
+    set_target_properties(${exe} PROPERTIES CXX_STANDARD 17)
   else()
     fuzz_target_include(${target} ${fuzz_gen} includes)
     target_include_directories(${exe} PRIVATE ${includes})

@@ -4,7 +4,6 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <float.h>
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -85,22 +84,19 @@ static int same_number(long double a, long double b) {
   return a == b || (a != a && b != b);
 }
 
-/* An accepted real number is what strtod (or strtold) reads from its whole
-   text; an overflow is refused, so a finite value lies in its type's
-   range. */
+/* An accepted real number is what the conversion of its type (strtof,
+   strtod, strtold) reads from its whole text without reporting ERANGE:
+   neither an overflow nor an underflow. */
 static void check_float(unsigned int given, float value, const char *orig,
                         const char *what) {
   char *end;
-  double expected;
+  float expected;
   if (!given) return;
   errno = 0;
-  expected = strtod(orig, &end);
-  fz_require(end != orig && *end == '\0', what);
-  fz_require(expected != expected || expected > DBL_MAX ||
-                 expected < -DBL_MAX ||
-                 (expected <= FLT_MAX && expected >= -FLT_MAX),
+  expected = strtof(orig, &end);
+  fz_require(end != orig && *end == '\0' && errno != ERANGE &&
+                 same_number(value, expected),
              what);
-  fz_require(same_number(value, (float)expected), what);
 }
 
 static void check_double(unsigned int given, double value, const char *orig,
@@ -110,9 +106,9 @@ static void check_double(unsigned int given, double value, const char *orig,
   if (!given) return;
   errno = 0;
   expected = strtod(orig, &end);
-  fz_require(end != orig && *end == '\0' && same_number(value, expected),
+  fz_require(end != orig && *end == '\0' && errno != ERANGE &&
+                 same_number(value, expected),
              what);
-  fz_require(errno != ERANGE || (expected <= 1.0 && expected >= -1.0), what);
 }
 
 static void check_long_double(unsigned int given, long double value,
@@ -122,9 +118,8 @@ static void check_long_double(unsigned int given, long double value,
   if (!given) return;
   errno = 0;
   expected = strtold(orig, &end);
-  fz_require(end != orig && *end == '\0' && same_number(value, expected),
-             what);
-  fz_require(errno != ERANGE || (expected <= 1.0L && expected >= -1.0L),
+  fz_require(end != orig && *end == '\0' && errno != ERANGE &&
+                 same_number(value, expected),
              what);
 }
 

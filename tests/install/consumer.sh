@@ -11,7 +11,8 @@
 #   fetchcontent  FetchContent from an archive of argwright's source tree
 #   reproducible  two builds in different directories write the same files
 #   docs          argwright_add_docs(... INSTALL) installs a manual that
-#                 man renders and the completion scripts
+#                 man renders and the completion scripts, which document
+#                 the parser's tool options or those given to it
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 
@@ -83,6 +84,15 @@ run_package() {
   build "$b"
   regenerates "$b" || fail "a newer argwright did not generate the parser again"
 
+  # A mistake in the spec file is reported at the spec file itself, not at
+  # the copy argwright runs on.
+  sed -i 's/flag off/flag of/' "$project/greet.awr"
+  ! cmake --build "$b" >"$b.log" 2>&1 || fail "a broken greet.awr was accepted"
+  grep -qx "$project/greet.awr:6: you must specify the default flag status" "$b.log" ||
+    { cat "$b.log"; fail "the message does not name $project/greet.awr"; }
+  ! grep -q "$gen_dir/greet.awr" "$b.log" || { cat "$b.log"; fail "a message names the copy"; }
+  sed -i 's/flag of$/flag off/' "$project/greet.awr"
+
   # The package's version file accepts the same major version only.
   ! cmake -S "$project" -B "$T/too-new" -G "$generator" -DCMAKE_C_COMPILER="$cc" \
           -DARGWRIGHT_FROM=package -DCMAKE_PREFIX_PATH="$moved" \
@@ -140,6 +150,25 @@ run_reproducible() {
   done
 }
 
+# complete_greet SCRIPT WORD...: the sorted replies of the bash script
+# SCRIPT for the last of the words of a greet command line.
+complete_greet() {
+  local script=$1
+  shift
+  bash --norc --noprofile -c '
+    source "$1"
+    shift
+    COMP_WORDS=(greet "$@")
+    COMP_CWORD=$#
+    _greet_complete greet "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD-1]}"
+    printf "%s\n" "${COMPREPLY[@]}" | sort' _ "$script" "$@"
+}
+
+# The manual's synopsis (as man renders it), joined into one line.
+synopsis() {
+  MANWIDTH=80 man -l "$1" | sed -n '/^SYNOPSIS/,/^DESCRIPTION/{/^DESCRIPTION/!p}' | tr -s ' \n' '  '
+}
+
 run_docs() {
   local moved b=$T/build inst=$T/installed
   if [ ! -x "$prefix/bin/argwright-doc" ]; then
@@ -158,11 +187,26 @@ run_docs() {
               share/fish/vendor_completions.d/greet.fish; do
     [ -f "$inst/$file" ] || fail "$file was not installed"
   done
-  expect_match 0 'Greets people\.' env MANWIDTH=80 man -l "$inst/share/man/man1/greet.1"
-  expect_match 0 'greeting' env MANWIDTH=80 man -l "$inst/share/man/man1/greet.1"
+  local man=$inst/share/man/man1/greet.1 bash_script=$inst/share/bash-completion/completions/greet
+  expect_match 0 'Greets people\.' env MANWIDTH=80 man -l "$man"
+  expect_match 0 'greeting' env MANWIDTH=80 man -l "$man"
   # The bash script completes the installed program's name.
-  expect_match 0 ' greet$' bash -c 'source "$1" && complete -p greet' bash \
-               "$inst/share/bash-completion/completions/greet"
+  expect_match 0 ' greet$' bash -c 'source "$1" && complete -p greet' bash "$bash_script"
+
+  # The parser's --unamed-opts=NAMES reaches the documents: the synopsis
+  # ends with the arguments, which the shells complete as files.
+  synopsis "$man" | grep -q '\[NAMES\]\.\.\. $' ||
+    fail "the synopsis does not end with [NAMES]...: $(synopsis "$man")"
+  (cd "$T" && expect 0 "greet-src" complete_greet "$bash_script" greet-s) ||
+    fail "bash does not complete a file argument"
+  ! grep -q "^complete -c 'greet' -f$" "$inst/share/fish/vendor_completions.d/greet.fish" ||
+    fail "fish completes no file arguments"
+
+  # OPTIONS of argwright_add_docs replace the parser's.
+  configure "$b" -DGREET_DOC_OPTIONS="--unnamed-opts=PEOPLE"
+  build "$b"
+  synopsis "$b/argwright-docs/greet/greet.1" | grep -q '\[PEOPLE\]\.\.\. $' ||
+    fail "OPTIONS --unnamed-opts=PEOPLE did not reach the man page"
 }
 
 case $mode in

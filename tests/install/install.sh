@@ -20,7 +20,8 @@ cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1 ||
 
 files=(bin/argwright lib/cmake/argwright/argwrightConfig.cmake
        lib/cmake/argwright/argwrightConfigVersion.cmake
-       lib/cmake/argwright/argwrightTargets.cmake share/aclocal/argwright.m4)
+       lib/cmake/argwright/argwrightTargets.cmake share/aclocal/argwright.m4
+       share/doc/argwright/COPYING)
 if [ "$with_doc" = ON ]; then
   for tool in argwright argwright-doc; do
     files+=(bin/$tool share/man/man1/$tool.1
@@ -33,6 +34,10 @@ for file in "${files[@]}"; do
   [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 expect_match 0 "argwright [0-9]+\.[0-9]+" "$prefix/bin/argwright" --version
+# The licence the version notice names is the one installed.
+expect_match 0 "^Licence: MIT License\.$" "$prefix/bin/argwright" --version
+grep -qx "MIT License" "$prefix/share/doc/argwright/COPYING" ||
+  fail "share/doc/argwright/COPYING holds no MIT licence"
 if [ "$with_doc" = ON ]; then
   for tool in argwright argwright-doc; do
     expect_match 0 "--input" env MANWIDTH=80 man -l "$prefix/share/man/man1/$tool.1"

@@ -12,12 +12,12 @@
 // 77 when every spec was skipped, 2 when the run could not be set up.
 #include <filesystem>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <cctype>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -225,18 +225,41 @@ class SpecRun {
     return false;
   }
 
+  // Whether text holds "#define <name>_<macro> <macro>" followed by white
+  // space, <name> made of identifier characters.
+  static bool defines_as(const std::string &text, const std::string &macro) {
+    const std::string directive = "#define ";
+    const std::string suffix = "_" + macro;
+    const std::string value = " " + macro;
+    for (size_t at = text.find(directive); at != std::string::npos;
+         at = text.find(directive, at + 1)) {
+      const size_t start = at + directive.size();
+      size_t end = start;
+      while (end < text.size() && is_identifier_char(text[end])) ++end;
+      const std::string name = text.substr(start, end - start);
+      if (name.size() > suffix.size() &&
+          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+          text.compare(end, value.size(), value) == 0 &&
+          end + value.size() < text.size() &&
+          std::isspace(static_cast<unsigned char>(text[end + value.size()])))
+        return true;
+    }
+    return false;
+  }
+  static bool is_identifier_char(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  }
+
   // Without a package statement the header falls back on the build's
   // PACKAGE and VERSION macros, as an autoconf build would define them.
   std::vector<std::string> macros_needed(
       const std::vector<std::string> &headers) const {
-    static const std::regex package("#define \\w+_PACKAGE PACKAGE\\s");
-    static const std::regex version("#define \\w+_VERSION VERSION\\s");
     std::vector<std::string> macros;
     for (const std::string &header : headers) {
       std::string text = read_file(work_ / header);
-      if (std::regex_search(text, package))
+      if (defines_as(text, "PACKAGE"))
         macros.push_back("-DPACKAGE=\"matrix\"");
-      if (std::regex_search(text, version))
+      if (defines_as(text, "VERSION"))
         macros.push_back("-DVERSION=\"0.0\"");
     }
     return macros;

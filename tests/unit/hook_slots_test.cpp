@@ -90,7 +90,7 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
       // Floating defaults as C reads them: decimal after a leading zero,
       // of any size, and hexadecimal fractions with their exponent.
       {"-9223372036854775808", ARG_DOUBLE, "-9223372036854775808.0"},
-      {"99999999999999999999999", ARG_FLOAT, "99999999999999999999999.0"},
+      {"99999999999999999999999", ARG_FLOAT, "99999999999999999999999.0f"},
       {"-9223372036854775808", ARG_LONGDOUBLE, "-9223372036854775808.0L"},
       {"010", ARG_DOUBLE, "010.0"},
       {" -010", ARG_LONGDOUBLE, " -010.0L"},
@@ -99,7 +99,14 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
       {"0x10", ARG_DOUBLE, "0x10"},
       {"0x1p3", ARG_LONGDOUBLE, "0x1p3L"},
       {"10", ARG_DOUBLE, "10"},
-      {"0", ARG_FLOAT, "0"},
+      // A float constant is read as strtof reads the text; it needs a
+      // floating constant for its suffix.
+      {"0", ARG_FLOAT, "0.0f"},
+      {"3.40282347e38", ARG_FLOAT, "3.40282347e38f"},
+      {"0x10", ARG_FLOAT, "0x10p0f"},
+      {"-0x1.8", ARG_FLOAT, "-0x1.8p0f"},
+      {"0x1p-149", ARG_FLOAT, "0x1p-149f"},
+      {"5.", ARG_FLOAT, "5.f"},
       {"010e1", ARG_DOUBLE, "010e1"},
       {"5.", ARG_LONGDOUBLE, "5.L"},
       {"123456789012345678", ARG_DOUBLE, "123456789012345678"},

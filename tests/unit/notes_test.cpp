@@ -40,6 +40,25 @@ TEST(ResultNotes, NumericDefaultsAreMalformedOrOutOfRange) {
   }
 }
 
+TEST(ResultNotes, RefusedValuesNameTheFirstBadOne) {
+  struct Case {
+    const char *decl, *note;
+  } cases[] = {
+      {"int values=\"1\",\"x\"", "'x' is not a valid int"},
+      {"float values=\"1\",\"1e39\"", "1e39 does not fit in a float"},
+      {"float values=\"1e-50\",\"1e39\"",
+       "1e-50 is too close to zero for a float"},
+  };
+  for (const Case &c : cases) {
+    ParseRun run = parse_spec(
+        std::string("\noption \"n\" - \"d\" ") + c.decl + " optional", "t.awr");
+    EXPECT_EQ(run.errors, std::string("t.awr:2: invalid numeric value\n") +
+                              "t.awr:2: note: option 'n', values: " + c.note +
+                              "\n")
+        << c.decl;
+  }
+}
+
 TEST(ResultNotes, AcceptedDefaultsGetNoNote) {
   for (const char *decl : {"int default=\"0x7fffffff\"",
                            "float default=\"1e-30\"",

@@ -397,9 +397,6 @@ TEST_F(Registration, CheckOptionEachRule) {
   });
 }
 
-// A floating default that the C library reads as an underflow is as
-// invalid as one that overflows; zero and the smallest normal values are
-// fine.
 // The value named is the first one listed a second time, in short lists
 // and in long ones alike.
 TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
@@ -438,6 +435,9 @@ TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
   }
 }
 
+// A floating default that the C library reads as an underflow is as
+// invalid as one that overflows; zero and the smallest normal values are
+// fine.
 TEST_F(Registration, FloatingDefaultsWithinTheirType) {
   struct Case {
     int type;
@@ -455,6 +455,25 @@ TEST_F(Registration, FloatingDefaultsWithinTheirType) {
       {ARG_LONGDOUBLE, "1e-4960", RES_INVALID_DEFAULT},
       {ARG_LONGDOUBLE, "1e-4000", RES_OK},
       {ARG_LONGDOUBLE, "1e4000", RES_OK},
+      // Read by the conversion of the type itself: FLT_MAX as <float.h>
+      // writes it rounds to FLT_MAX, a little more overflows; the limits
+      // of double and long double.
+      {ARG_FLOAT, "3.40282347e38", RES_OK},
+      {ARG_FLOAT, "-3.40282347e38", RES_OK},
+      {ARG_FLOAT, "3.40282357e38", RES_INVALID_DEFAULT},
+      {ARG_FLOAT, "1e-46", RES_INVALID_DEFAULT},
+      {ARG_DOUBLE, "1.7976931348623157e308", RES_OK},
+      {ARG_DOUBLE, "1.7976931348623159e308", RES_INVALID_DEFAULT},
+      {ARG_LONGDOUBLE, "1e5000", RES_INVALID_DEFAULT},
+      // Denormals by the C library's ERANGE: glibc reports those it
+      // cannot read exactly.
+      {ARG_FLOAT, "0x1p-149", RES_OK},
+      {ARG_DOUBLE, "0x1p-1074", RES_OK},
+      {ARG_DOUBLE, "4.9e-324", RES_INVALID_DEFAULT},
+      {ARG_LONGDOUBLE, "0x1p-16445", RES_OK},
+      // A number, not an infinity or NaN: a default is a C constant.
+      {ARG_FLOAT, "inf", RES_INVALID_DEFAULT},
+      {ARG_LONGDOUBLE, "nan", RES_INVALID_DEFAULT},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.default_value);
@@ -676,6 +695,10 @@ TEST(NumericValidity, CheckValuesNeedsEveryValue) {
   EXPECT_FALSE(check_values(*values_of({"1", "x", "3"}), ARG_INT));
   EXPECT_TRUE(check_values(*values_of({"x y"}), ARG_STRING));
   EXPECT_FALSE(check_values(*values_of({"1e40"}), ARG_FLOAT));
+  // The parser refuses an underflowing argument, so it is no value either.
+  EXPECT_FALSE(check_values(*values_of({"2", "1e-50"}), ARG_FLOAT));
+  EXPECT_FALSE(check_values(*values_of({"1e-400"}), ARG_DOUBLE));
+  EXPECT_TRUE(check_values(*values_of({"3.40282347e38", "0"}), ARG_FLOAT));
 }
 
 TEST_F(Registration, RangeFaultsGiveDefaultAndValueCodes) {

@@ -246,9 +246,10 @@ TEST_F(GeneratedParser, ConvertsChecksAndStoresArguments) {
       {"-c 2147483648", 1, "", "./prog: invalid numeric value: 2147483648\n"},
       {"-s 40000", 1, "", "./prog: invalid numeric value: 40000\n"},
       {"-r 1e39", 1, "", "./prog: invalid numeric value: 1e39\n"},
-      {"-r 1e-50", 0,
-       "result 0\ncount 3 small 0 ratio 0 verbose 0 color 1 level -\n"
-       "ratio=\"1e-50\"\n",
+      {"-r 1e-50", 1, "", "./prog: invalid numeric value: 1e-50\n"},
+      {"-r 3.40282347e38", 0,
+       "result 0\ncount 3 small 0 ratio 3.40282e+38 verbose 0 color 1 "
+       "level -\nratio=\"3.40282347e38\"\n",
        ""},
       {"--level=x", 1, "",
        "./prog: invalid argument, \"x\", for option `--level'\n"},
@@ -268,6 +269,39 @@ TEST_F(GeneratedParser, ConvertsChecksAndStoresArguments) {
   ProgramRun version = run("-V");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "demo 1.0\n");
+}
+
+// Defaults and arguments of floating options follow one rule: a text is
+// a valid default exactly when the parser accepts it as an argument.  The
+// texts lie around the limits of each type, on both sides.
+TEST_F(GeneratedParser, FloatingDefaultsAndArgumentsAgree) {
+  const struct {
+    const char *letter, *type;
+  } types[] = {{"f", "float"}, {"d", "double"}, {"l", "longdouble"}};
+  std::string spec = "package \"fl\"\nversion \"1\"\n";
+  for (const auto &t : types)
+    spec += std::string("option \"") + t.letter + "\" " + t.letter + " \"x\" " +
+            t.type + " optional\n";
+  generate(spec);
+  ASSERT_EQ(build(kSanitizedCompiler, ""), "");
+  argwright_free();
+  const char *const texts[] = {
+      "2.5",          "-0",           "3.40282347e38", "3.40282357e38",
+      "1e39",         "1e-46",        "1e-40",         "0x1p-149",
+      "1.17549435e-38", "1.797e308",  "1e309",         "4.9e-324",
+      "0x1p-1074",    "1e-400",       "1e-4000",       "1e-4960",
+      "0x1p-16445",   "1e4000",       "1e5000"};
+  for (const auto &t : types)
+    for (const char *text : texts) {
+      SCOPED_TRACE(std::string(t.type) + " " + text);
+      const bool argument_ok =
+          run(std::string("-") + t.letter + " " + text).status == 0;
+      const ParseRun parsed =
+          parse_spec(std::string("option \"n\" - \"d\" ") + t.type +
+                     " default=\"" + text + "\" optional");
+      argwright_free();
+      EXPECT_EQ(parsed.result == 0, argument_ok) << parsed.errors;
+    }
 }
 
 TEST_F(GeneratedParser, FailedParsesReturnWithoutHandledErrors) {
@@ -352,8 +386,8 @@ TEST_F(GeneratedParser, CompilesWithoutWarningsForEveryFeature) {
       {"rich unhandled", kRichSpec, unhandled},
       {"flags only", "option \"on\" o \"on\" flag on\n", {}},
       {"hidden only", "option \"secret\" s \"s\" flag off hidden\n", {}},
-      // Only full-help under case 0, and the next label is the default
-      // branch: the case must not fall through.
+      // Only full-help has no letter, and the next label is the default
+      // branch: its case must not fall through.
       {"question mark option",
        "option \"query\" q \"ask\" optional\n"
        "option \"secret\" s \"s\" flag off hidden\n",
