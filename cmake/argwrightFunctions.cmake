@@ -130,7 +130,7 @@ set(_ARGWRIGHT_TOOL_LONG
     no-handle-help:n no-help:n no-handle-version:n no-version:n
     no-handle-error:n show-required:o strict-hidden:n gen-version:n
     set-package:r set-version:r show-help:n show-full-help:n
-    show-detailed-help:n show-version:n)
+    show-detailed-help:n show-version:n usage-status:r helpful-errors:n)
 set(_ARGWRIGHT_TOOL_SHORT
     h:help V:version i:input f:func-name a:arg-struct-name F:file-name
     c:c-extension H:header-extension l:long-help u:unamed-opts
@@ -140,7 +140,7 @@ set(_ARGWRIGHT_DOC_LONG
     help:n version:n input:r output:r man:n markdown:n completion:r
     section:r program-name:r date:r hidden:n unamed-opts:o unnamed-opts:o
     default-optional:n show-required:o long-help:n set-package:r
-    set-version:r)
+    set-version:r usage-status:r)
 set(_ARGWRIGHT_DOC_SHORT h:help V:version i:input o:output)
 
 # The entry "name:kind" of the long option that word names in the table,
@@ -290,7 +290,7 @@ endfunction()
 function(_argwright_doc_options out read)
   set(options "")
   foreach(option IN LISTS read)
-    if(option MATCHES "^(unamed-opts|default-optional|show-required|long-help|set-package|set-version)(=|$)")
+    if(option MATCHES "^(unamed-opts|default-optional|show-required|long-help|set-package|set-version|usage-status)(=|$)")
       list(APPEND options "--${option}")
     endif()
   endforeach()

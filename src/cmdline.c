@@ -84,6 +84,8 @@ const char *argwright_args_info_detailed_help[] = {
   "      --show-full-help          show the output of --full-help (i.e., including\n                                  hidden options) instead of generating code",
   "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   "      --show-version            show the output of --version instead of\n                                  generating code",
+  "      --usage-status=N          exit status of the generated program when its\n                                  command line is wrong (default EXIT_FAILURE)",
+  "      --helpful-errors          messages of the generated program name the\n                                  option, suggest close names and values, and\n                                  point to --help",
   "\nPlease refer to the info manual for further explanations.",
   0
 };
@@ -128,15 +130,18 @@ init_help_array(void)
   argwright_args_info_help[34] = argwright_args_info_detailed_help[40];
   argwright_args_info_help[35] = argwright_args_info_detailed_help[41];
   argwright_args_info_help[36] = argwright_args_info_detailed_help[42];
-  argwright_args_info_help[37] = 0; 
+  argwright_args_info_help[37] = argwright_args_info_detailed_help[43];
+  argwright_args_info_help[38] = argwright_args_info_detailed_help[44];
+  argwright_args_info_help[39] = 0; 
   
 }
 
-const char *argwright_args_info_help[38];
+const char *argwright_args_info_help[40];
 
 typedef enum {ARG_NO
   , ARG_FLAG
   , ARG_STRING
+  , ARG_INT
 } cmdline_parser_arg_type;
 
 static
@@ -210,6 +215,8 @@ void clear_given (struct argwright_args_info *args_info)
   args_info->show_full_help_given = 0 ;
   args_info->show_detailed_help_given = 0 ;
   args_info->show_version_given = 0 ;
+  args_info->usage_status_given = 0 ;
+  args_info->helpful_errors_given = 0 ;
   
 }
 
@@ -244,6 +251,7 @@ void clear_args (struct argwright_args_info *args_info)
   args_info->set_package_orig = NULL;
   args_info->set_version_arg = NULL;
   args_info->set_version_orig = NULL;
+  args_info->usage_status_orig = NULL;
   
 }
 
@@ -283,6 +291,8 @@ init_args_info(struct argwright_args_info *args_info)
   args_info->show_full_help_help = argwright_args_info_detailed_help[39] ;
   args_info->show_detailed_help_help = argwright_args_info_detailed_help[40] ;
   args_info->show_version_help = argwright_args_info_detailed_help[41] ;
+  args_info->usage_status_help = argwright_args_info_detailed_help[42] ;
+  args_info->helpful_errors_help = argwright_args_info_detailed_help[43] ;
   
 }
 
@@ -400,6 +410,7 @@ cmdline_parser_release (struct argwright_args_info *args_info)
   free_string_field (&(args_info->set_package_orig));
   free_string_field (&(args_info->set_version_arg));
   free_string_field (&(args_info->set_version_orig));
+  free_string_field (&(args_info->usage_status_orig));
   
   clear_given (args_info);
 }
@@ -517,6 +528,10 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     unreadable += write_into_file(outfile, "show-detailed-help", 0, 0 );
   if (args_info->show_version_given)
     unreadable += write_into_file(outfile, "show-version", 0, 0 );
+  if (args_info->usage_status_given)
+    unreadable += write_into_file(outfile, "usage-status", args_info->usage_status_orig, 0);
+  if (args_info->helpful_errors_given)
+    unreadable += write_into_file(outfile, "helpful-errors", 0, 0 );
   
 
   return (unreadable ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -683,6 +698,17 @@ int update_arg(void *field, char **orig_field,
   case ARG_FLAG:
     *((int *)field) = !*((int *)field);
     break;
+  case ARG_INT:
+    if (val) {
+      long converted;
+      errno = 0;
+      converted = strtol (val, &stop_char, 0);
+      if (errno == ERANGE || converted < INT_MIN || converted > INT_MAX)
+        out_of_range = 1;
+      else
+        *((int *)field) = (int) converted;
+    }
+    break;
   case ARG_STRING:
     if (val) {
       string_field = (char **)field;
@@ -800,6 +826,8 @@ cmdline_parser_internal (
         { "show-full-help",	0, NULL, 268 },
         { "show-detailed-help",	0, NULL, 269 },
         { "show-version",	0, NULL, 270 },
+        { "usage-status",	1, NULL, 271 },
+        { "helpful-errors",	0, NULL, 272 },
         { 0,  0, 0, 0 }
       };
 
@@ -1194,6 +1222,30 @@ cmdline_parser_internal (
               &(local_args_info.show_version_given), optarg, 0, 0, ARG_NO,
               check_ambiguity, override, 0, 0,
               "show-version", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 271:	/* exit status of the generated program when its command line is wrong (default EXIT_FAILURE).  */
+        
+        
+          if (update_arg( (void *)&(args_info->usage_status_arg), 
+               &(args_info->usage_status_orig), &(args_info->usage_status_given),
+              &(local_args_info.usage_status_given), optarg, 0, 0, ARG_INT,
+              check_ambiguity, override, 0, 0,
+              "usage-status", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 272:	/* messages of the generated program name the option, suggest close names and values, and point to --help.  */
+        
+        
+          if (update_arg( 0 , 
+               0 , &(args_info->helpful_errors_given),
+              &(local_args_info.helpful_errors_given), optarg, 0, 0, ARG_NO,
+              check_ambiguity, override, 0, 0,
+              "helpful-errors", '-',
               additional_error))
             goto failure;
         

@@ -100,6 +100,10 @@ struct argwright_args_info
   const char *show_full_help_help; /**< @brief show the output of --full-help (i.e., including hidden options) instead of generating code help description.  */
   const char *show_detailed_help_help; /**< @brief show the output of --detailed-help (i.e., including details and hidden options) instead of generating code help description.  */
   const char *show_version_help; /**< @brief show the output of --version instead of generating code help description.  */
+  int usage_status_arg;	/**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE).  */
+  char * usage_status_orig;	/**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) original value given at command line.  */
+  const char *usage_status_help; /**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) help description.  */
+  const char *helpful_errors_help; /**< @brief messages of the generated program name the option, suggest close names and values, and point to --help help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int detailed_help_given ;	/**< @brief Whether detailed-help was given.  */
@@ -133,6 +137,8 @@ struct argwright_args_info
   unsigned int show_full_help_given ;	/**< @brief Whether show-full-help was given.  */
   unsigned int show_detailed_help_given ;	/**< @brief Whether show-detailed-help was given.  */
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
+  unsigned int usage_status_given ;	/**< @brief Whether usage-status was given.  */
+  unsigned int helpful_errors_given ;	/**< @brief Whether helpful-errors was given.  */
   
 } ;
 

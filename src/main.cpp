@@ -98,6 +98,8 @@ std::unique_ptr<CmdlineParserCreator> make_creator(
       text_or_empty(given_text(a.src_output_dir_given, a.src_output_dir_arg));
   s.show_required =
       text_or_empty(given_text(a.show_required_given, a.show_required_arg));
+  if (a.usage_status_given) s.usage_status = a.usage_status_arg;
+  s.helpful_errors = a.helpful_errors_given != 0;
   return std::make_unique<CmdlineParserCreator>(s, argwright_model);
 }
 
@@ -155,6 +157,19 @@ bool check_generated_names() {
       std::fprintf(stderr, "argwright: note: %s\n", note.c_str());
   }
   return problems.empty();
+}
+
+// A failed parse must still end with a failure status that the shell
+// does not reserve for itself.
+bool check_usage_status() {
+  if (!args_info.usage_status_given ||
+      (args_info.usage_status_arg >= 1 && args_info.usage_status_arg <= 125))
+    return true;
+  std::fprintf(stderr,
+               "argwright: --usage-status: not an exit status from 1 to 125: "
+               "'%s'\n",
+               args_info.usage_status_orig);
+  return false;
 }
 
 // Standard output must have been written and closed without error.
@@ -223,7 +238,8 @@ int run(int argc, char **given_argv) {
   const std::string command_line = command_line_text(argc, given_argv, current_args);
   std::unique_ptr<CmdlineParserCreator> creator =
       make_creator(no_options, command_line);
-  if (!check_print_mode_texts()) return release_and_fail();
+  if (!check_print_mode_texts() || !check_usage_status())
+    return release_and_fail();
   if (!produce_output(*creator)) return release_and_fail();
   argwright_free();
   return 0;

@@ -63,11 +63,13 @@ const char *doc_args_info_help[] = {
   "      --long-help             the usage line lists every option",
   "      --set-package=STRING    the package name (instead of the spec file's)",
   "      --set-version=STRING    the version (instead of the spec file's)",
+  "      --usage-status=N        the exit status of a wrong command line (an EXIT\n                                STATUS section)",
   0
 };
 
 typedef enum {ARG_NO
   , ARG_STRING
+  , ARG_INT
   , ARG_ENUM
 } doc_cmdline_parser_arg_type;
 
@@ -109,6 +111,7 @@ void clear_given (struct doc_args_info *args_info)
   args_info->long_help_given = 0 ;
   args_info->set_package_given = 0 ;
   args_info->set_version_given = 0 ;
+  args_info->usage_status_given = 0 ;
   args_info->output_format_group_counter = 0 ;
   
 }
@@ -137,6 +140,7 @@ void clear_args (struct doc_args_info *args_info)
   args_info->set_package_orig = NULL;
   args_info->set_version_arg = NULL;
   args_info->set_version_orig = NULL;
+  args_info->usage_status_orig = NULL;
   
 }
 
@@ -160,6 +164,7 @@ init_args_info(struct doc_args_info *args_info)
   args_info->long_help_help = doc_args_info_help[18] ;
   args_info->set_package_help = doc_args_info_help[19] ;
   args_info->set_version_help = doc_args_info_help[20] ;
+  args_info->usage_status_help = doc_args_info_help[21] ;
   
 }
 
@@ -261,6 +266,7 @@ doc_cmdline_parser_release (struct doc_args_info *args_info)
   free_string_field (&(args_info->set_package_orig));
   free_string_field (&(args_info->set_version_arg));
   free_string_field (&(args_info->set_version_orig));
+  free_string_field (&(args_info->usage_status_orig));
   
   clear_given (args_info);
 }
@@ -389,6 +395,8 @@ doc_cmdline_parser_dump(FILE *outfile, struct doc_args_info *args_info)
     unreadable += write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
   if (args_info->set_version_given)
     unreadable += write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
+  if (args_info->usage_status_given)
+    unreadable += write_into_file(outfile, "usage-status", args_info->usage_status_orig, 0);
   
 
   return (unreadable ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -611,6 +619,17 @@ int update_arg(void *field, char **orig_field,
     (*field_given)++;
 
   switch(arg_type) {
+  case ARG_INT:
+    if (val) {
+      long converted;
+      errno = 0;
+      converted = strtol (val, &stop_char, 0);
+      if (errno == ERANGE || converted < INT_MIN || converted > INT_MAX)
+        out_of_range = 1;
+      else
+        *((int *)field) = (int) converted;
+    }
+    break;
   case ARG_ENUM:
     if (val) *((int *)field) = found;
     break;
@@ -715,6 +734,7 @@ doc_cmdline_parser_internal (
         { "long-help",	0, NULL, 266 },
         { "set-package",	1, NULL, 267 },
         { "set-version",	1, NULL, 268 },
+        { "usage-status",	1, NULL, 269 },
         { 0,  0, 0, 0 }
       };
 
@@ -938,6 +958,18 @@ doc_cmdline_parser_internal (
               &(local_args_info.set_version_given), optarg, 0, 0, ARG_STRING,
               check_ambiguity, override, 0, 0,
               "set-version", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 269:	/* the exit status of a wrong command line (an EXIT STATUS section).  */
+        
+        
+          if (update_arg( (void *)&(args_info->usage_status_arg), 
+               &(args_info->usage_status_orig), &(args_info->usage_status_given),
+              &(local_args_info.usage_status_given), optarg, 0, 0, ARG_INT,
+              check_ambiguity, override, 0, 0,
+              "usage-status", '-',
               additional_error))
             goto failure;
         

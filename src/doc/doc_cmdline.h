@@ -80,6 +80,9 @@ struct doc_args_info
   char * set_version_arg;	/**< @brief the version (instead of the spec file's).  */
   char * set_version_orig;	/**< @brief the version (instead of the spec file's) original value given at command line.  */
   const char *set_version_help; /**< @brief the version (instead of the spec file's) help description.  */
+  int usage_status_arg;	/**< @brief the exit status of a wrong command line (an EXIT STATUS section).  */
+  char * usage_status_orig;	/**< @brief the exit status of a wrong command line (an EXIT STATUS section) original value given at command line.  */
+  const char *usage_status_help; /**< @brief the exit status of a wrong command line (an EXIT STATUS section) help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int version_given ;	/**< @brief Whether version was given.  */
@@ -98,6 +101,7 @@ struct doc_args_info
   unsigned int long_help_given ;	/**< @brief Whether long-help was given.  */
   unsigned int set_package_given ;	/**< @brief Whether set-package was given.  */
   unsigned int set_version_given ;	/**< @brief Whether set-version was given.  */
+  unsigned int usage_status_given ;	/**< @brief Whether usage-status was given.  */
   
   int output_format_group_counter; /**< @brief Counter for group output_format */
 } ;

@@ -127,6 +127,8 @@ std::vector<std::string> documented_tool_options() {
       {doc_args.long_help_given, "--long-help", nullptr},
       {doc_args.set_package_given, "--set-package", doc_args.set_package_arg},
       {doc_args.set_version_given, "--set-version", doc_args.set_version_arg},
+      {doc_args.usage_status_given, "--usage-status",
+       doc_args.usage_status_orig},
   };
   std::vector<std::string> words;
   for (const auto &option : options) {
@@ -191,7 +193,8 @@ int run(int argc, char **given_argv) {
   }
   DocSettings settings;
   if (!load_spec(doc_args.input_given ? doc_args.input_arg : nullptr,
-                 documented_tool_options(), settings.unnamed))
+                 documented_tool_options(), settings.unnamed,
+                 settings.usage_status))
     return 1;
   const std::optional<std::string> program = program_name();
   const std::optional<std::string> date = man_date();

@@ -106,6 +106,13 @@ std::string first_line(const std::string &printed) {
   return "";
 }
 
+std::vector<std::string> exit_status_lines(int usage_status) {
+  return {"0 after --help and --version.",
+          std::to_string(usage_status) +
+              " when the command line, a configuration file or a string "
+              "that the program parses holds a mistake in its options."};
+}
+
 bool takes_argument(const argwright_option &opt) {
   return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
 }

@@ -15,7 +15,12 @@ struct DocSettings {
   std::string date;
   bool hidden = false;  // document hidden options too
   OptText unnamed;      // label of the non-option arguments, if accepted
+  std::optional<int> usage_status;  // status of a failed parse, if set
 };
+
+// What the program's exit status tells, when the status of a failed parse
+// was chosen: one sentence per status, in order.
+std::vector<std::string> exit_status_lines(int usage_status);
 
 // A spec text as the generated parser prints it: the escapes a C literal
 // understands (\n, \t, \\, \", octal, ...) are replaced by what they stand

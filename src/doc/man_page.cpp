@@ -520,6 +520,15 @@ void write_description(RoffWriter &out) {
   }
 }
 
+void write_exit_status(RoffWriter &out, const DocSettings &settings) {
+  if (!settings.usage_status) return;
+  out.section("EXIT STATUS");
+  for (const std::string &line : exit_status_lines(*settings.usage_status)) {
+    out.paragraph(".PP");
+    out.text(roff_text(line));
+  }
+}
+
 void write_version(RoffWriter &out, const DocSettings &settings) {
   if (!argwright_version && !argwright_versiontext) return;
   out.section("VERSION");
@@ -565,6 +574,7 @@ std::string man_page(const DocSettings &settings) {
     out.section("OPTIONS");
     page << options.str();
   }
+  write_exit_status(out, settings);
   write_version(out, settings);
   out.finish();
   return with_fallbacks(page.str());

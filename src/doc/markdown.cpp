@@ -188,6 +188,11 @@ std::string markdown_page(const DocSettings &settings) {
   MarkdownPage page(options);
   visit_options(settings, page);
   if (!options.str().empty()) out << "## Options\n\n" << options.str();
+  if (settings.usage_status) {
+    out << "## Exit status\n\n";
+    for (const std::string &line : exit_status_lines(*settings.usage_status))
+      out << markdown_text(line) << "\n\n";
+  }
   if (argwright_version || argwright_versiontext) {
     out << "## Version\n\n";
     if (argwright_version)

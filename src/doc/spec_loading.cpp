@@ -23,7 +23,7 @@ bool fail() {
 }  // namespace
 
 bool load_spec(const char *path, const std::vector<std::string> &options,
-               OptText &unnamed) {
+               OptText &unnamed, std::optional<int> &usage_status) {
   cmdline_parser_init(&tool_args);
   if (!apply_tool_options(options, tool_args)) return false;
   if (!open_spec_input("argwright-doc", path)) return false;
@@ -32,5 +32,7 @@ bool load_spec(const char *path, const std::vector<std::string> &options,
   if (!complete_model(tool_args)) return fail();
   if (tool_args.unamed_opts_given)
     unnamed = std::string(tool_args.unamed_opts_arg);
+  if (tool_args.usage_status_given)
+    usage_status = tool_args.usage_status_arg;
   return true;
 }

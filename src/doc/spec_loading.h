@@ -14,7 +14,9 @@
 // checks dependencies, adds the automatic options and derives identifiers.
 // Returns false after reporting an error.  unnamed receives the label of
 // non-option arguments when the spec's options accept them (--unamed-opts).
+// usage_status receives the exit status of a failed parse when
+// --usage-status chose one.
 bool load_spec(const char *path, const std::vector<std::string> &options,
-               OptText &unnamed);
+               OptText &unnamed, std::optional<int> &usage_status);
 
 #endif

@@ -37,10 +37,12 @@ void assign_mode_condition(std::string &to, const argwright_option &opt) {
   to += "_mode_counter && ";
 }
 
+using GroupMembers =
+    std::map<std::string_view, std::vector<const argwright_option *>>;
+
 // The options of each group, in declaration order.
-std::map<std::string_view, std::vector<const argwright_option *>>
-options_by_group(const OptionList &options) {
-  std::map<std::string_view, std::vector<const argwright_option *>> members;
+GroupMembers options_by_group(const OptionList &options) {
+  GroupMembers members;
   for (const auto &opt : options)
     if (opt->group_name) members[*opt->group_name].push_back(opt.get());
   return members;
@@ -70,11 +72,31 @@ void generate_counter_init_lines(const Table &table, const std::string &kind,
   }
 }
 
+// The given counters and the long names of a group's members, as the
+// initialisers of the arrays its messages read.
+void assign_group_lists(group_option_gen_class &check,
+                        const std::vector<const argwright_option *> &members) {
+  check.group_given_fields.clear();
+  check.group_options.clear();
+  for (const argwright_option *opt : members) {
+    check.group_given_fields.append("(int) args_info->")
+        .append(*opt->arg_var)
+        .append("_given, ");
+    check.group_options.append("\"--").append(*opt->long_name).append("\", ");
+  }
+}
+
 // The occurrence check of one group and the newline after it; the caller
 // writes what stands before its first line.
 void write_group_check(group_option_gen_class &check,
-                       const std::string &group_name, std::ostream &stream,
+                       const std::string &group_name,
+                       const GroupMembers &members, std::ostream &stream,
                        unsigned indent) {
+  if (check.helpful_errors) {
+    static const std::vector<const argwright_option *> none;
+    auto found = members.find(group_name);
+    assign_group_lists(check, found == members.end() ? none : found->second);
+  }
   check.group_title = group_name;
   field_helpers::assign_canonized(check.group_var_name, group_name);
   check.generate_group_option(stream, indent);
@@ -139,10 +161,13 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
   group_option_gen_class check;
   check.program_name_expr = "argv[0]";
   check.condition = "> 1";
+  check.helpful_errors = helpful_errors;
+  const GroupMembers members =
+      helpful_errors ? options_by_group(model_.options) : GroupMembers();
   for (const auto &group : model_.groups) {
     check.number_required = group.second.required ? "One" : "At most one";
     stream << std::string(indent, ' ');
-    write_group_check(check, group.first, stream, indent);
+    write_group_check(check, group.first, members, stream, indent);
   }
 }
 
@@ -150,6 +175,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
                                                     unsigned indent) {
   required_option_gen_class check;
   check.program_name_expr = "prog_name";
+  check.helpful_errors = helpful_errors;
   for (const auto &opt : model_.options) {
     if (!opt->required && !opt->multiple) continue;
     assign_mode_condition(check.mode_condition, *opt);
@@ -169,15 +195,19 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   group_check.condition = "== 0";
   group_check.number_required = "One";
   group_check.program_name_expr = "prog_name";
+  group_check.helpful_errors = helpful_errors;
+  const GroupMembers members =
+      helpful_errors ? options_by_group(model_.options) : GroupMembers();
   for (const auto &group : model_.groups)
     if (group.second.required)
-      write_group_check(group_check, group.first, stream, indent);
+      write_group_check(group_check, group.first, members, stream, indent);
 }
 
 void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
                                                         unsigned indent) {
   dependant_option_gen_class check;
   check.program_name_expr = "prog_name";
+  check.helpful_errors = helpful_errors;
   for (const auto &opt : model_.options) {
     if (!opt->depends_on) continue;
     assign_option_descr(check.option_descr, *opt);
@@ -196,6 +226,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
 
   // Each mode's lists are joined once, for all the pairs it is part of.
   struct ModeLists {
+    std::string title;
     std::string name;
     std::string given;  // "(int) args_info->a_given, ..."
     std::string names;  // "\"--a\", ..."
@@ -203,6 +234,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   std::vector<ModeLists> modes;
   for (const auto &entry : getModeOptionMap()) {
     ModeLists lists;
+    lists.title = entry.first;
     lists.name = canonize_name(entry.first);
     for (const auto &option : entry.second) {
       // The counters are unsigned; the cast keeps the int array
@@ -214,9 +246,12 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   }
 
   check_modes_gen_class check;
+  check.helpful_errors = helpful_errors;
   for (size_t i = 0; i < modes.size(); ++i) {
     for (size_t j = i + 1; j < modes.size(); ++j) {
       check.mode1_name = modes[i].name;
+      check.mode1_title = modes[i].title;
+      check.mode2_title = modes[j].title;
       check.mode1_given_fields = modes[i].given;
       check.mode1_options = modes[i].names;
       check.mode2_name = modes[j].name;

@@ -89,7 +89,7 @@ CmdlineParserCreator::CmdlineParserCreator(
           no_handle_version_, no_version_, no_handle_error_, strict_hidden_,
           conf_parser_, string_parser_, gen_version_, include_getopt_,
           no_options, command_line_, output_dir_, header_output_dir_,
-          src_output_dir_, show_required_string_},
+          src_output_dir_, show_required_string_, std::nullopt, false},
           argwright_model) {}
 
 // The slots the header and the source share (parser_file_gen_slots).
@@ -128,6 +128,13 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = parser_name_;
   exit_failure.handle_error = !no_handle_error;
+  exit_failure.helpful_errors = s.helpful_errors;
+  helpful_errors = s.helpful_errors;
+  help_hint = !s.no_help;
+  help_hint_option = "--help";
+  line_message = s.helpful_errors ? "config_line_message" : "fprintf";
+  exit_failure.usage_status =
+      s.usage_status ? std::to_string(*s.usage_status) : "EXIT_FAILURE";
   std::ostringstream final_text;
   exit_failure.generate_exit_failure(final_text, 0);
   final_exit = final_text.str();
@@ -250,5 +257,6 @@ int CmdlineParserCreator::generate_source() {
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,
                                                   unsigned indent) {
   custom_getopt_gen_gen_class getopt_text;
+  getopt_text.helpful_errors = helpful_errors;
   getopt_text.generate_custom_getopt_gen(stream, indent);
 }

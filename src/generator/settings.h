@@ -31,6 +31,8 @@ struct GeneratorSettings {
   std::string header_output_dir;
   std::string src_output_dir;
   std::string show_required;  // text after required options in the help
+  std::optional<int> usage_status;  // exit status of a failed parse
+  bool helpful_errors = false;  // messages that name options and suggest
 };
 
 #endif

@@ -28,6 +28,7 @@ done <<'END'
 --long-help|
 --set-package=other|# other(1)
 --set-version=2.5|p 2.5
+--usage-status=2|2 when the command line, a configuration file or a string that the program parses holds a mistake in its options.
 --set-package=q --set-version=3 --default-optional --unnamed-opts|q [-h|--help] [-V|--version] [-nSTRING|--name=STRING] [FILES]...
 END
 
@@ -37,6 +38,13 @@ printf 'args "--set-package=from-args"\n%s\n' "$spec" >"$work/args.awr"
 page=$("$DOC" -i "$work/args.awr" --markdown --set-package=from-cli --set-version=7)
 expect_line "args wins" "# from-args(1)" "$page"
 expect_line "the version from the command line" "from-args 7" "$page"
+
+# Without --usage-status the page has no exit status section.
+expect_no_text "no status" "## Exit status" "$("$DOC" -i "$work/plain.awr" --markdown)"
+man=$("$DOC" -i "$work/plain.awr" --man --usage-status=64 --date=2000-01-01)
+expect_line "man page status" ".SH EXIT STATUS" "$man"
+expect_line "man page status" "64 when the command line, a configuration file or a string that the program" "$man"
+expect_no_text "no status" "EXIT STATUS" "$("$DOC" -i "$work/plain.awr" --man)"
 
 # Each writer takes them: the man page and the completion scripts too.
 for format in --man --completion=bash --completion=fish; do

@@ -33,6 +33,7 @@ struct ToolOptions {
   bool conf_parser = false;
   bool string_parser = false;
   bool include_getopt = false;
+  bool helpful_errors = false;
   std::optional<std::string> unnamed;
   // A short letter the first option gets after reading: the generator
   // still handles letters that the spec reader refuses.
@@ -152,12 +153,20 @@ class GeneratedParser : public ::testing::Test {
     add_automatic_options();
     set_default_required_properties();
     canonize_vars();
-    CmdlineParserCreator creator(
-        "cmdline_parser", "args_info_t", tool.unnamed, "cmdline", "h", "c",
-        false, tool.no_handle_help, false, tool.no_handle_version, false,
-        tool.no_handle_error, false, tool.conf_parser, tool.string_parser,
-        true, tool.include_getopt, no_options, "argwright test", dir_, "", "",
-        "");
+    GeneratorSettings settings;
+    settings.struct_name = "args_info_t";
+    settings.unamed = tool.unnamed;
+    settings.no_handle_help = tool.no_handle_help;
+    settings.no_handle_version = tool.no_handle_version;
+    settings.no_handle_error = tool.no_handle_error;
+    settings.conf_parser = tool.conf_parser;
+    settings.string_parser = tool.string_parser;
+    settings.include_getopt = tool.include_getopt;
+    settings.helpful_errors = tool.helpful_errors;
+    settings.no_options = no_options;
+    settings.command_line = "argwright test";
+    settings.output_dir = dir_;
+    CmdlineParserCreator creator(settings, argwright_model);
     ASSERT_EQ(creator.generate(), 0);
   }
 
@@ -410,6 +419,7 @@ TEST_F(GeneratedParser, NameChecksKnowEveryFileScopeName) {
   tool.string_parser = true;
   tool.include_getopt = true;
   tool.unnamed = "FILES";
+  tool.helpful_errors = true;
   generate(kRichSpec, tool);
   ASSERT_EQ(shell("cd '" + dir_ + "' && cc -DPACKAGE='\"p\"' "
                   "-DVERSION='\"v\"' -c cmdline.c && nm cmdline.o | "
