@@ -11,35 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "arg_type.h"
 #include "spec/reader_state.h"
 #include "text_table.h"
 
 using OptText = std::optional<std::string>;
-
-// Argument types; the numbers index the four name tables below.
-enum ArgType {
-  ARG_NO = 0,
-  ARG_FLAG,
-  ARG_STRING,
-  ARG_INT,
-  ARG_SHORT,
-  ARG_LONG,
-  ARG_FLOAT,
-  ARG_DOUBLE,
-  ARG_LONGDOUBLE,
-  ARG_LONGLONG,
-  ARG_ENUM
-};
-constexpr int ARG_TYPE_COUNT = 11;
-
-// Enumerator text used in generated code ("ARG_STRING").
-extern const char *const arg_type_constants[ARG_TYPE_COUNT];
-// C type of the value field ("char *"); null for ARG_NO.
-extern const char *const arg_types[ARG_TYPE_COUNT];
-// Placeholder shown in help ("STRING"); null for ARG_NO and ARG_FLAG.
-extern const char *const arg_names[ARG_TYPE_COUNT];
-// Stem of the generic value union member ("string" -> string_arg).
-extern const char *const arg_types_names[ARG_TYPE_COUNT];
 
 // The values an option accepts, in insertion order (duplicates kept).
 // Lists are short and asked about once, so membership is a linear search.
@@ -61,7 +37,7 @@ struct argwright_option {
   signed char short_name = 0;  // 0: no short form
   OptText long_name;
   OptText description;
-  int arg_type = ARG_NO;
+  ArgType arg_type = ArgType::None;
   int flag_state = -1;  // -1 not a flag, 0 off, 1 on
   int required = 1;
   bool required_set = false;

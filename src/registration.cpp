@@ -109,16 +109,7 @@ bool has_accepted_values(const argwright_option &opt) {
   return opt.accepted_values && !opt.accepted_values->empty();
 }
 
-bool is_integer_type(int type) {
-  return type == ARG_INT || type == ARG_SHORT || type == ARG_LONG ||
-         type == ARG_LONGLONG;
-}
-
-bool is_floating_type(int type) {
-  return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
-}
-
-bool valid_integer(const std::string &value, int type) {
+bool valid_integer(const std::string &value, ArgType type) {
   const char *begin = value.c_str();
   const char *end = begin + value.size();
   char *stop = nullptr;
@@ -132,7 +123,7 @@ bool valid_integer(const std::string &value, int type) {
 }
 
 // Overflow is out of range (underflow is a question for defaults only).
-bool valid_floating(const std::string &value, int type) {
+bool valid_floating(const std::string &value, ArgType type) {
   const char *begin = value.c_str();
   const char *end = begin + value.size();
   char *stop = nullptr;
@@ -146,7 +137,7 @@ bool valid_floating(const std::string &value, int type) {
 
 // A nonzero default too small for its type: the C library reports the
 // underflow (a float is checked against its own smallest normal value).
-bool floating_underflows(const std::string &value, int type) {
+bool floating_underflows(const std::string &value, ArgType type) {
   errno = 0;
   long double number = type == ARG_LONGDOUBLE
                            ? std::strtold(value.c_str(), nullptr)
@@ -383,19 +374,19 @@ int argwright_has_option(const argwright_option &opt) {
   return find_clash(opt.long_name, static_cast<char>(opt.short_name));
 }
 
-bool check_numeric_validity(const std::string &value, int type) {
+bool check_numeric_validity(const std::string &value, ArgType type) {
   if (value.empty()) return true;
   if (is_integer_type(type)) return valid_integer(value, type);
   if (is_floating_type(type)) return valid_floating(value, type);
   return true;
 }
 
-bool default_underflows(const std::string &value, int type) {
+bool default_underflows(const std::string &value, ArgType type) {
   return is_floating_type(type) && !value.empty() &&
          floating_underflows(value, type);
 }
 
-bool check_values(const AcceptedValues &values, int type) {
+bool check_values(const AcceptedValues &values, ArgType type) {
   for (const std::string &value : values.values())
     if (!check_numeric_validity(value, type)) return false;
   return true;
@@ -452,7 +443,7 @@ int argwright_check_option(argwright_option &opt, bool is_group_option,
 
 int argwright_create_option(std::unique_ptr<argwright_option> &out,
                             const OptText &long_name, char short_name,
-                            const OptText &description, int type,
+                            const OptText &description, ArgType type,
                             int flag_state, int required,
                             const OptText &default_value,
                             const OptText &group, const OptText &mode,
@@ -491,7 +482,7 @@ int argwright_add_option(std::unique_ptr<argwright_option> &opt) {
 }
 
 int argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, int type, int flag_state,
+                         const OptText &description, ArgType type, int flag_state,
                          int required, const OptText &default_value,
                          const OptText &group, const OptText &mode,
                          const OptText &type_label,

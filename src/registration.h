@@ -55,10 +55,10 @@ int argwright_has_option(const argwright_option &opt);
 // A long name that gives a C identifier and can be given on a command line.
 bool usable_long_name(const std::string &name);
 
-bool check_numeric_validity(const std::string &value, int type);
+bool check_numeric_validity(const std::string &value, ArgType type);
 // A nonzero floating default too close to zero for its type.
-bool default_underflows(const std::string &value, int type);
-bool check_values(const AcceptedValues &values, int type);
+bool default_underflows(const std::string &value, ArgType type);
+bool check_values(const AcceptedValues &values, ArgType type);
 
 int argwright_check_option(argwright_option &opt, bool is_group_option,
                            bool is_mode_option);
@@ -66,7 +66,7 @@ int argwright_check_option(argwright_option &opt, bool is_group_option,
 // Builds and validates a record in one call; short_name '-' means none.
 int argwright_create_option(std::unique_ptr<argwright_option> &out,
                             const OptText &long_name, char short_name,
-                            const OptText &description, int type,
+                            const OptText &description, ArgType type,
                             int flag_state, int required,
                             const OptText &default_value,
                             const OptText &group, const OptText &mode,
@@ -81,7 +81,7 @@ int argwright_add_option(std::unique_ptr<argwright_option> &opt);
 // first form does: the same checks in the same order as a record declared
 // in a spec file, whose clash with a registered name is looked up last.
 int argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, int type, int flag_state,
+                         const OptText &description, ArgType type, int flag_state,
                          int required, const OptText &default_value,
                          const OptText &group, const OptText &mode,
                          const OptText &type_label,

@@ -112,7 +112,7 @@ bool takes_argument(const argwright_option &opt) {
 
 std::string argument_label(const argwright_option &opt) {
   if (opt.type_label) return printed_text(*opt.type_label);
-  const char *name = arg_names[opt.arg_type];
+  const char *name = arg_type_info(opt.arg_type).placeholder;
   return name ? name : "";
 }
 

@@ -185,17 +185,15 @@ bool CmdlineParserCreator::prints_own_help(const char *long_name) const {
 }
 
 void CmdlineParserCreator::set_has_arg_types() {
-  bool *flags[ARG_TYPE_COUNT] = {
+  bool *flags[kArgTypeCount] = {
       nullptr,           &has_arg_flag,   &has_arg_string,
       &has_arg_int,      &has_arg_short,  &has_arg_long,
       &has_arg_float,    &has_arg_double, &has_arg_longdouble,
       &has_arg_longlong, &has_arg_enum};
-  for (int i = 1; i < ARG_TYPE_COUNT; ++i) *flags[i] = false;
-  for (const auto &opt : model_.options) {
-    if (opt->arg_type < 0 || opt->arg_type >= ARG_TYPE_COUNT)
-      ARGWRIGHT_BUG();
-    if (opt->arg_type != ARG_NO) *flags[opt->arg_type] = true;
-  }
+  for (size_t i = 1; i < kArgTypeCount; ++i) *flags[i] = false;
+  for (const auto &opt : model_.options)
+    if (opt->arg_type != ARG_NO)
+      *flags[static_cast<size_t>(opt->arg_type)] = true;
 }
 
 void CmdlineParserCreator::generateBreak(std::ostream &stream,

@@ -29,10 +29,6 @@ inline const std::string &var_of(const argwright_option &opt) {
   return *opt.arg_var;
 }
 
-inline void check_type(const argwright_option &opt) {
-  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
-}
-
 // Whether the generated source defines <P>_<v>_values for the option.
 inline bool has_accepted_values(const argwright_option &opt) {
   return opt.accepted_values != nullptr;
@@ -133,7 +129,7 @@ inline void assign_values_array_name(std::string &to,
   to.append(var_of(opt)).append("_values");
 }
 
-inline bool is_floating(int type) {
+inline bool is_floating(ArgType type) {
   return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
 }
 
@@ -166,7 +162,7 @@ inline const char *floating_completion(const std::string &text, size_t start) {
 // floating default is completed to a floating constant where C would read
 // its text differently.
 inline void assign_numeric_constant(std::string &to, const std::string &text,
-                                    int type) {
+                                    ArgType type) {
   if (text.empty()) {
     to = "0";
     return;

@@ -117,16 +117,11 @@ bool takes_argument(const argwright_option &opt) {
   return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
 }
 
-void check_type(const argwright_option &opt) {
-  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
-}
-
 // The placeholder of the argument: the option's own label, else the name
 // of its type.  Only for options that take an argument.
 std::string_view type_label(const argwright_option &opt) {
-  check_type(opt);
   if (opt.type_label) return *opt.type_label;
-  return arg_names[opt.arg_type];
+  return arg_type_info(opt.arg_type).placeholder;
 }
 
 std::string_view view_of(const OptText &text) {
@@ -141,7 +136,6 @@ std::string_view long_name(const argwright_option &opt) {
 // Width of the option's left part plus the two blanks before its
 // description.
 unsigned left_width(const argwright_option &opt) {
-  check_type(opt);
   unsigned width = 8 + text_columns(long_name(opt)) + 2;
   if (takes_argument(opt)) {
     width += text_columns(type_label(opt)) + 1;
@@ -383,7 +377,6 @@ class HelpEntryBuilder {
 
 // The usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
 void append_option_usage(std::string &out, const argwright_option &opt) {
-  check_type(opt);
   out += opt.required ? " " : " [";
   const char short_name[] = {'-', static_cast<char>(opt.short_name)};
   if (takes_argument(opt)) {

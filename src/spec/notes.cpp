@@ -5,34 +5,20 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "registration.h"
 #include "spec/suggest.h"
+#include "spec/words.h"
 
 namespace {
 
-const char *type_keyword(int type) {
-  switch (type) {
-    case ARG_INT: return "int";
-    case ARG_SHORT: return "short";
-    case ARG_LONG: return "long";
-    case ARG_LONGLONG: return "longlong";
-    case ARG_FLOAT: return "float";
-    case ARG_DOUBLE: return "double";
-    case ARG_LONGDOUBLE: return "longdouble";
-    default: return "string";
-  }
-}
-
-bool is_integer_type(int type) {
-  return type == ARG_INT || type == ARG_SHORT || type == ARG_LONG ||
-         type == ARG_LONGLONG;
+const char *type_keyword(ArgType type) {
+  return arg_type_info(type).keyword;
 }
 
 // Whether a value that the numeric check refused is a well-formed number
 // that only lies outside the type's range.
-bool out_of_range(const std::string &value, int type) {
+bool out_of_range(const std::string &value, ArgType type) {
   const char *begin = value.c_str();
   char *stop = nullptr;
   errno = 0;
@@ -45,7 +31,7 @@ bool out_of_range(const std::string &value, int type) {
          (errno == ERANGE || std::isfinite(number));
 }
 
-std::string numeric_problem(const std::string &value, int type) {
+std::string numeric_problem(const std::string &value, ArgType type) {
   const std::string name = type_keyword(type);
   if (!out_of_range(value, type))
     return "'" + value + "' is not a valid " + name;
@@ -225,35 +211,20 @@ std::vector<std::string> undefined_dependency_notes(
 
 namespace {
 
-const std::vector<std::string> kStatementKeywords = {
-    "option",  "package",     "version", "purpose",     "description",
-    "usage",   "versiontext", "args",    "section",     "text",
-    "defgroup", "groupoption", "defmode", "modeoption"};
-
-const std::vector<std::string> kPropertiesWithValue = {
-    "default", "values", "typestr", "details", "group", "mode", "dependon"};
-
-const std::vector<std::string> kTypeKeywords = {
-    "string", "int",  "short",       "long",     "float",  "double",
-    "longdouble", "longlong", "enum"};
-
-const std::vector<std::string> kOtherProperties = {
-    "flag",    "on",     "off",
-    "required", "optional", "yes",   "no",       "argoptional",
-    "multiple", "hidden"};
-
 // Type names of other languages that a spec file may try.
 const std::vector<std::string> kForeignTypeWords = {
     "bool", "boolean", "unsigned", "signed", "str",   "number", "num",
     "char", "uint",    "real",     "decimal", "switch"};
 
-const std::vector<std::string> kClauseKeywords = {"groupdesc", "modedesc",
-                                                  "sectiondesc"};
+const std::vector<std::string> &statement_keywords() {
+  static const std::vector<std::string> words =
+      spec_words_of({WordKind::Statement});
+  return words;
+}
 
-std::vector<std::string> concatenated(
-    std::initializer_list<const std::vector<std::string> *> lists) {
-  std::vector<std::string> words;
-  for (const auto *list : lists) words.insert(words.end(), list->begin(), list->end());
+const std::vector<std::string> &properties_with_value() {
+  static const std::vector<std::string> words =
+      spec_words_of({WordKind::PropertyWithValue});
   return words;
 }
 
@@ -279,14 +250,14 @@ bool contains(const std::vector<std::string> &list, const std::string &word) {
 
 const std::vector<std::string> &spec_keywords() {
   static const std::vector<std::string> all =
-      concatenated({&kStatementKeywords, &kPropertiesWithValue,
-                    &kTypeKeywords, &kOtherProperties, &kClauseKeywords});
+      spec_words_of({WordKind::Statement, WordKind::PropertyWithValue,
+                     WordKind::PropertyWord, WordKind::Clause});
   return all;
 }
 
 const std::vector<std::string> &option_property_keywords() {
   static const std::vector<std::string> properties =
-      concatenated({&kPropertiesWithValue, &kTypeKeywords, &kOtherProperties});
+      spec_words_of({WordKind::PropertyWithValue, WordKind::PropertyWord});
   return properties;
 }
 
@@ -317,7 +288,7 @@ bool same_letters(const std::string &a, const std::string &b) {
 // scanner reads "integer" as "int" and more letters).
 std::optional<std::string> meant_type(const std::string &word) {
   std::optional<std::string> meant;
-  for (const std::string &type : kTypeKeywords) {
+  for (const std::string &type : type_words()) {
     if (same_letters(word, type)) return type;
     if (word.size() > type.size() && word.compare(0, type.size(), type) == 0 &&
         (!meant || type.size() > meant->size()))
@@ -329,7 +300,7 @@ std::optional<std::string> meant_type(const std::string &word) {
 }  // namespace
 
 std::optional<std::string> type_word_note(const std::string &word) {
-  if (word.empty() || contains(kTypeKeywords, word)) return std::nullopt;
+  if (word.empty() || contains(type_words(), word)) return std::nullopt;
   const std::string unknown = "unknown type '" + word + "'; ";
   if (auto meant = meant_type(word))
     return unknown + "did you mean '" + *meant + "'?";
@@ -339,7 +310,7 @@ std::optional<std::string> type_word_note(const std::string &word) {
   if (std::none_of(kForeignTypeWords.begin(), kForeignTypeWords.end(),
                    foreign))
     return std::nullopt;
-  return unknown + "the types are " + quoted_list(kTypeKeywords, "and") +
+  return unknown + "the types are " + quoted_list(type_words(), "and") +
          ", and a switch is 'flag on' or 'flag off'";
 }
 
@@ -357,10 +328,10 @@ std::optional<std::string> swallowed_keyword(const std::string &text) {
     if (word_start && is_word_char(c)) {
       std::string word = word_at(text, i);
       size_t after = i + word.size();
-      if (contains(kPropertiesWithValue, word) && after < text.size() &&
+      if (contains(properties_with_value(), word) && after < text.size() &&
           text[after] == '=')
         return word;
-      if (line_start && contains(kStatementKeywords, word) &&
+      if (line_start && contains(statement_keywords(), word) &&
           (after == text.size() || text[after] == ' ' || text[after] == '\t'))
         return word;
     }

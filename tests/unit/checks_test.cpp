@@ -13,7 +13,7 @@ class ChecksTest : public ModelTest {
  protected:
   static argwright_option &add_to_group(const std::string &long_name,
                                         const std::string &group,
-                                        int type = ARG_NO) {
+                                        ArgType type = ARG_NO) {
     argwright_option &opt = add_option(long_name, 0, type);
     opt.group_name = group;
     return opt;

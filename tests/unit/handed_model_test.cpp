@@ -25,7 +25,7 @@ std::string read_file(const fs::path &path) {
 }
 
 std::unique_ptr<argwright_option> option_record(const std::string &long_name,
-                                                char short_name, int type) {
+                                                char short_name, ArgType type) {
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = long_name;
   opt->short_name = static_cast<signed char>(short_name);

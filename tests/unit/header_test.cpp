@@ -24,7 +24,7 @@ struct Tool : CreatorSettings {
 
 class HeaderTest : public ModelTest {
  protected:
-  static argwright_option &add(const std::string &long_name, int type,
+  static argwright_option &add(const std::string &long_name, ArgType type,
                                const std::string &desc = "some option") {
     return add_option(long_name, 0, type, desc);
   }
@@ -70,7 +70,7 @@ TEST_F(HeaderTest, EnumOptionWithoutValuesIsInternalError) {
 TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
   struct Case {
     const char *what;
-    int type;
+    ArgType type;
     const char *default_value;
     bool multiple;
     int flag_state;

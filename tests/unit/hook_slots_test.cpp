@@ -74,7 +74,7 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
   using field_helpers::assign_numeric_constant;
   struct Case {
     const char *text;
-    int type;
+    ArgType type;
     const char *expected;
   };
   const Case cases[] = {

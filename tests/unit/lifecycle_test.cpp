@@ -11,7 +11,7 @@ namespace {
 
 class LifecycleTest : public ModelTest {
  protected:
-  static argwright_option &add(const std::string &long_name, int type) {
+  static argwright_option &add(const std::string &long_name, ArgType type) {
     return add_option(long_name, 0, type);
   }
 
@@ -31,7 +31,7 @@ class LifecycleTest : public ModelTest {
   // A one-option model per case: the hook's text for option "x".
   struct Case {
     const char *what;
-    int type;
+    ArgType type;
     bool multiple;
     const char *default_value;
     std::string expected;

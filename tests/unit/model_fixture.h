@@ -45,7 +45,7 @@ inline std::string hook_output(CmdlineParserCreator &gen, CreatorHook hook,
 // Appends a record of an option that is not required, with its C
 // identifier derived; a flag starts off.
 inline argwright_option &add_option(
-    const std::string &long_name, char short_name = 0, int type = ARG_NO,
+    const std::string &long_name, char short_name = 0, ArgType type = ARG_NO,
     const std::string &description = "some option") {
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = long_name;

@@ -15,7 +15,7 @@ namespace {
 
 TEST(ArgTypeTables, EntriesFollowTypeCodes) {
   struct Row {
-    int type;
+    ArgType type;
     const char *constant, *c_type, *placeholder, *union_stem;
   };
   const Row rows[] = {
@@ -37,10 +37,12 @@ TEST(ArgTypeTables, EntriesFollowTypeCodes) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.constant);
-    EXPECT_TRUE(same(row.constant, arg_type_constants[row.type]));
-    EXPECT_TRUE(same(row.c_type, arg_types[row.type]));
-    EXPECT_TRUE(same(row.placeholder, arg_names[row.type]));
-    EXPECT_TRUE(same(row.union_stem, arg_types_names[row.type]));
+    const ArgTypeInfo &info = arg_type_info(row.type);
+    EXPECT_EQ(row.type, info.type);
+    EXPECT_TRUE(same(row.constant, info.constant));
+    EXPECT_TRUE(same(row.c_type, info.c_type));
+    EXPECT_TRUE(same(row.placeholder, info.placeholder));
+    EXPECT_TRUE(same(row.union_stem, info.value_stem));
   }
 }
 

@@ -231,7 +231,7 @@ class Predicates : public ::testing::Test {
  protected:
   void SetUp() override { argwright_free(); }
   void TearDown() override { argwright_free(); }
-  argwright_option &add(int type = ARG_NO) {
+  argwright_option &add(ArgType type = ARG_NO) {
     auto opt = std::make_unique<argwright_option>();
     opt->long_name = "o" + std::to_string(argwright_options.size());
     opt->arg_type = type;

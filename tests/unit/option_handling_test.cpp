@@ -34,7 +34,7 @@ struct Tool : CreatorSettings {
 class OptionHandling : public ModelTest {
  protected:
   static argwright_option &add_multiple(const std::string &long_name,
-                                        char short_name, int type) {
+                                        char short_name, ArgType type) {
     return make_multiple(add_option(long_name, short_name, type));
   }
 

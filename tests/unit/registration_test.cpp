@@ -440,7 +440,7 @@ TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
 
 TEST_F(Registration, FloatingDefaultsWithinTheirType) {
   struct Case {
-    int type;
+    ArgType type;
     const char *default_value;
     int expected;
   } cases[] = {
@@ -614,7 +614,7 @@ TEST_F(Registration, ArgsGivenLaterDoesNotAllowEarlierHelp) {
 TEST(NumericValidity, ConversionAndRange) {
   struct Case {
     const char *value;
-    int type;
+    ArgType type;
     bool valid;
   };
   const Case cases[] = {
@@ -661,11 +661,11 @@ TEST(NumericValidity, ConversionAndRange) {
       {"anything", ARG_FLAG, true},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.value) + " as " + arg_type_constants[c.type]);
+    SCOPED_TRACE(std::string(c.value) + " as " + arg_type_info(c.type).constant);
     EXPECT_EQ(c.valid, check_numeric_validity(c.value, c.type));
   }
-  for (int type = ARG_NO; type < ARG_TYPE_COUNT; ++type)
-    EXPECT_TRUE(check_numeric_validity("", type)) << type;
+  for (const ArgTypeInfo &info : kArgTypes)
+    EXPECT_TRUE(check_numeric_validity("", info.type)) << info.constant;
   EXPECT_FALSE(check_numeric_validity(std::string("1\0002", 3), ARG_INT));
   EXPECT_FALSE(check_numeric_validity(std::string("1\0002", 3), ARG_DOUBLE));
 }
@@ -772,7 +772,7 @@ struct Created {
 };
 
 Created create(const OptText &long_name, const OptText &desc,
-               int type = ARG_NO, const OptText &def = std::nullopt,
+               ArgType type = ARG_NO, const OptText &def = std::nullopt,
                const OptText &group = std::nullopt,
                const OptText &mode = std::nullopt,
                std::unique_ptr<AcceptedValues> values = nullptr) {
