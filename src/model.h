@@ -156,10 +156,8 @@ struct Model {
   bool no_help_given = false;
   bool no_version_given = false;
 
-  // Kept by registration: the lookup of registered names, and the last
-  // text refused as a C identifier (for the message of its result code).
+  // Kept by registration: the lookup of registered names.
   OptionIndex option_index;
-  std::string last_invalid_identifier;
 
   ReaderState reader;
 };

@@ -553,15 +553,15 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   // The group check makes every member optional.
   const bool required_member =
       kw.code == TK_GROUPOPTION && opt->required_set && opt->required;
-  int code = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
-                                    kw.code == TK_MODEOPTION);
-  check_result(code, *opt);
-  if (code != 0) throw ParseStopped();
+  CheckResult result = argwright_check_option(
+      *opt, kw.code == TK_GROUPOPTION, kw.code == TK_MODEOPTION);
+  report_refusal(result, *opt);
+  if (!result.ok()) throw ParseStopped();
 
   argwright_option *record = opt.get();
-  code = argwright_add_option(opt);
-  check_result(code, *record);
-  if (code != 0) throw ParseStopped();
+  result = argwright_add_option(opt);
+  report_refusal(result, *record);
+  if (!result.ok()) throw ParseStopped();
 
   if (required_member)
     yywarning(*record,

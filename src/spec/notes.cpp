@@ -43,6 +43,8 @@ std::string option_part(const argwright_option &opt, const char *part) {
   return "option '" + opt.long_name.value_or("") + "', " + part + ": ";
 }
 
+}  // namespace
+
 std::vector<std::string> invalid_default_notes(const argwright_option &opt) {
   if (!opt.default_value) return {};
   const std::string &value = *opt.default_value;
@@ -68,6 +70,8 @@ std::vector<std::string> invalid_values_notes(const argwright_option &opt) {
               numeric_problem(value, opt.arg_type)};
   return {};
 }
+
+namespace {
 
 // Below this many defined names a note lists them all.
 constexpr size_t kFewNames = 5;
@@ -107,9 +111,11 @@ const argwright_option *first_with_letter(signed char letter) {
   return nullptr;
 }
 
-std::vector<std::string> redefinition_notes(int code,
+}  // namespace
+
+std::vector<std::string> redefinition_notes(bool long_name,
                                             const argwright_option &opt) {
-  if (code == RES_REQ_LONG_OPTION) {
+  if (long_name) {
     const argwright_option *first = first_with_long_name(*opt.long_name);
     if (first == nullptr) return {};
     return {"'" + *opt.long_name + "' was first defined at line " +
@@ -122,7 +128,6 @@ std::vector<std::string> redefinition_notes(int code,
           ", by option '" + first->long_name.value_or("") + "'"};
 }
 
-// What a flag cannot have, in the order the flag check looks at it.
 std::vector<std::string> flag_property_notes(const argwright_option &opt) {
   if (opt.arg_type != ARG_FLAG)
     return {"'on' and 'off' give the state of a flag; write 'flag on' or "
@@ -150,6 +155,8 @@ std::vector<std::string> flag_property_notes(const argwright_option &opt) {
   return notes;
 }
 
+namespace {
+
 // A long name that only its leading dashes keep from being usable.
 bool dashes_spoil(const std::string &name) {
   const size_t first = name.find_first_not_of('-');
@@ -157,46 +164,26 @@ bool dashes_spoil(const std::string &name) {
          usable_long_name(name.substr(first));
 }
 
+}  // namespace
+
 std::vector<std::string> invalid_identifier_notes(const argwright_option &opt) {
   if (opt.long_name && dashes_spoil(*opt.long_name))
     return {"write the name without the leading dashes"};
   return {};
 }
 
-}  // namespace
+std::vector<std::string> undefined_group_notes(const argwright_option &opt) {
+  return {undefined_name_note("group", opt.group_name.value_or(""),
+                              names_of(argwright_groups),
+                              "groups defined so far",
+                              "none is defined so far")};
+}
 
-std::vector<std::string> result_notes(int code, const argwright_option &opt) {
-  switch (code) {
-    case RES_REQ_LONG_OPTION:
-    case RES_REQ_SHORT_OPTION:
-      return redefinition_notes(code, opt);
-    case RES_INVALID_DEFAULT:
-      return invalid_default_notes(opt);
-    case RES_INVALID_NUMERIC:
-      return invalid_values_notes(opt);
-    case RES_NOT_FLAG_OPTION:
-      return flag_property_notes(opt);
-    case RES_FLAG_STATUS:
-      return {"write 'flag on' or 'flag off'"};
-    case RES_INVALID_IDENTIFIER:
-      return invalid_identifier_notes(opt);
-    case RES_INVALID_SHORT_OPTION:
-      return {"getopt_long reports every unknown option as '?', so the "
-              "option would be taken for each of them; choose another "
-              "letter"};
-    case RES_GROUP_UNDEFINED:
-      return {undefined_name_note("group", opt.group_name.value_or(""),
-                                  names_of(argwright_groups),
-                                  "groups defined so far",
-                                  "none is defined so far")};
-    case RES_MODE_UNDEFINED:
-      return {undefined_name_note("mode", opt.mode_name.value_or(""),
-                                  names_of(argwright_modes),
-                                  "modes defined so far",
-                                  "none is defined so far")};
-    default:
-      return {};
-  }
+std::vector<std::string> undefined_mode_notes(const argwright_option &opt) {
+  return {undefined_name_note("mode", opt.mode_name.value_or(""),
+                              names_of(argwright_modes),
+                              "modes defined so far",
+                              "none is defined so far")};
 }
 
 std::vector<std::string> undefined_dependency_notes(

@@ -46,7 +46,8 @@ void add_automatic_option(const char *long_name, char short_name,
   if (argwright_create_option(opt, std::string(long_name), short_name,
                               std::string(description), ARG_NO, 0, 0,
                               std::nullopt, std::nullopt, std::nullopt,
-                              std::nullopt, nullptr, 0, 0) == RES_OK &&
+                              std::nullopt, nullptr, 0, 0)
+          .ok() &&
       opt)
     argwright_options.insert(argwright_options.begin(), std::move(opt));
 }
@@ -60,8 +61,8 @@ bool option_named(const char *long_name) {
 // The tool's automatic options, inserted in the tool's order.
 void add_automatic_options(const Switches &sw) {
   int version = argwright_has_option("version", 'V');
-  if (version != 2 && !sw.no_version)
-    add_automatic_option("version", version == 3 ? '-' : 'V',
+  if (version != RES_REQ_LONG_OPTION && !sw.no_version)
+    add_automatic_option("version", version == RES_REQ_SHORT_OPTION ? '-' : 'V',
                          "Print version and exit");
   if (!sw.no_help && !sw.strict_hidden &&
       has_hidden_options(argwright_model) && !option_named("full-help"))
@@ -74,8 +75,8 @@ void add_automatic_options(const Switches &sw) {
         "detailed-help", '-',
         "Print help, including all details and hidden options, and exit");
   int help = argwright_has_option("help", 'h');
-  if (help != 2 && !sw.no_help)
-    add_automatic_option("help", help == 3 ? '-' : 'h', "Print help and exit");
+  if (help != RES_REQ_LONG_OPTION && !sw.no_help)
+    add_automatic_option("help", help == RES_REQ_SHORT_OPTION ? '-' : 'h', "Print help and exit");
 }
 
 void attach_pending_text() {

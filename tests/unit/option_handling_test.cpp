@@ -74,11 +74,11 @@ TEST_F(OptionHandling, ShortOptionStringOfTheToolsOwnOptions) {
   ASSERT_EQ(argwright_create_option(version, std::string("version"), 'V',
                                     std::string("Print version and exit"),
                                     ARG_NO, -1, 0, {}, {}, {}, {}, nullptr, 0,
-                                    0),
+                                    0).code,
             RES_OK);
   ASSERT_EQ(argwright_create_option(help, std::string("help"), 'h',
                                     std::string("Print help and exit"), ARG_NO,
-                                    -1, 0, {}, {}, {}, {}, nullptr, 0, 0),
+                                    -1, 0, {}, {}, {}, {}, nullptr, 0, 0).code,
             RES_OK);
   argwright_options.insert(argwright_options.begin(), std::move(version));
   argwright_options.insert(argwright_options.begin(), std::move(help));

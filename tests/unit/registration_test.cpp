@@ -46,47 +46,81 @@ class Registration : public ModelTest {
 
   void register_option(const std::string &long_name, char short_name) {
     auto opt = record(long_name, short_name);
-    ASSERT_EQ(RES_OK, argwright_add_option(opt));
+    ASSERT_EQ(RES_OK, argwright_add_option(opt).code);
   }
 };
 
-TEST(ResultMessage, EveryCodeHasItsText) {
-  argwright_option opt;
-  opt.long_name = "size";
-  opt.short_name = 's';
-  const std::vector<std::pair<int, std::string>> rows = {
-      {RES_OK, ""},
-      {RES_NOT_ENOUGH_MEMORY, "not enough memory"},
-      {RES_REQ_LONG_OPTION, "long option redefined 'size'"},
-      {RES_REQ_SHORT_OPTION, "short option redefined 's'"},
-      {RES_BUG, "bug found!!"},
-      {RES_GROUP_UNDEFINED, "group undefined"},
-      {RES_INVALID_DEFAULT, "invalid default value"},
-      {7, ""},
-      {RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
-      {RES_FLAG_STATUS, "you must specify the default flag status"},
-      {RES_GROUP_FOR_NON_GROUP, "group specification for a non group option"},
-      {RES_MISSING_GROUP, "missing group specification"},
-      {RES_INVALID_NUMERIC, "invalid numeric value"},
-      {RES_ENUM_WITHOUT_VALUES,
-       "enum type can only be specified for options with values"},
-      {RES_MODE_UNDEFINED, "mode undefined"},
-      {RES_MODE_FOR_NON_MODE,
-       "mode specification for an option not belonging to a mode"},
-      {RES_MISSING_MODE, "missing mode specification"},
-      {RES_HELP_REDEFINED,
-       "if you want to redefine --help, please use option --no-help"},
-      {RES_VERSION_REDEFINED,
-       "if you want to redefine --version, please use option --no-version"},
-      {RES_DUPLICATE_VALUE, "duplicate value in values: ''"},
-      {RES_INVALID_SHORT_OPTION, "invalid short option 's'"},
-      {22, ""},
-      {-1, ""},
+// Each rule refuses a record with its own code and message.
+TEST_F(Registration, EveryRuleWritesItsMessage) {
+  struct Case {
+    Mutate setup;
+    bool group_option, mode_option;
+    int code;
+    const char *message;
   };
-  for (const auto &row : rows) {
-    SCOPED_TRACE(row.first);
-    EXPECT_EQ(row.second, result_message(row.first, opt));
+  const Case cases[] = {
+      {[](argwright_option &) {}, false, false, RES_OK, ""},
+      {[](argwright_option &o) { o.description.reset(); }, false, false,
+       RES_BUG, "bug found!!"},
+      {[](argwright_option &o) { o.group_name = "x"; }, true, false,
+       RES_GROUP_UNDEFINED, "group undefined"},
+      {[](argwright_option &o) { o.default_value = "x"; o.arg_type = ARG_INT; },
+       false, false, RES_INVALID_DEFAULT, "invalid default value"},
+      {[](argwright_option &o) { o.flag_state = 1; }, false, false,
+       RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
+      {[](argwright_option &o) { o.arg_type = ARG_FLAG; }, false, false,
+       RES_FLAG_STATUS, "you must specify the default flag status"},
+      {[](argwright_option &o) { o.group_name = "g"; }, false, false,
+       RES_GROUP_FOR_NON_GROUP, "group specification for a non group option"},
+      {[](argwright_option &) {}, true, false, RES_MISSING_GROUP,
+       "missing group specification"},
+      {[](argwright_option &o) {
+         o.arg_type = ARG_INT;
+         o.accepted_values = values_of({"1", "x"});
+       },
+       false, false, RES_INVALID_NUMERIC, "invalid numeric value"},
+      {[](argwright_option &o) { o.arg_type = ARG_ENUM; }, false, false,
+       RES_ENUM_WITHOUT_VALUES,
+       "enum type can only be specified for options with values"},
+      {[](argwright_option &o) { o.mode_name = "x"; }, false, true,
+       RES_MODE_UNDEFINED, "mode undefined"},
+      {[](argwright_option &o) { o.mode_name = "m"; }, false, false,
+       RES_MODE_FOR_NON_MODE,
+       "mode specification for an option not belonging to a mode"},
+      {[](argwright_option &) {}, false, true, RES_MISSING_MODE,
+       "missing mode specification"},
+      {[](argwright_option &o) { o.long_name = "help"; }, false, false,
+       RES_HELP_REDEFINED,
+       "if you want to redefine --help, please use option --no-help"},
+      {[](argwright_option &o) { o.long_name = "version"; }, false, false,
+       RES_VERSION_REDEFINED,
+       "if you want to redefine --version, please use option --no-version"},
+      {[](argwright_option &o) { o.long_name = "a b"; }, false, false,
+       RES_INVALID_IDENTIFIER, "invalid name for a C identifier: 'a b'"},
+      {[](argwright_option &o) {
+         o.arg_type = ARG_ENUM;
+         o.accepted_values = values_of({"", ""});
+       },
+       false, false, RES_DUPLICATE_VALUE, "duplicate value in values: ''"},
+      {[](argwright_option &o) { o.short_name = '?'; }, false, false,
+       RES_INVALID_SHORT_OPTION, "invalid short option '?'"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.message);
+    auto opt = record("size", 's');
+    c.setup(*opt);
+    const CheckResult result =
+        argwright_check_option(*opt, c.group_option, c.mode_option);
+    EXPECT_EQ(c.code, result.code);
+    EXPECT_EQ(c.message, result.message);
   }
+  register_option("size", 's');
+  auto same_name = record("size", 't');
+  EXPECT_EQ("long option redefined 'size'",
+            argwright_add_option(same_name).message);
+  auto same_letter = record("other", 's');
+  EXPECT_EQ("short option redefined 's'",
+            argwright_add_option(same_letter).message);
 }
 
 TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
@@ -117,7 +151,7 @@ TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
 TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
   register_option("alpha", 'a');
   auto clash = record("other", 'a');
-  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_add_option(clash));
+  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_add_option(clash).code);
   ASSERT_NE(nullptr, clash);
   EXPECT_EQ("other", *clash->long_name);
   EXPECT_EQ(1u, argwright_options.size());
@@ -181,7 +215,7 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
                 const OptText &def) {
     return argwright_add_option(std::string(long_name), letter,
                                 std::string("d"), ARG_INT, -1, 1, def, group,
-                                std::nullopt, std::nullopt, nullptr, 0, 0);
+                                std::nullopt, std::nullopt, nullptr, 0, 0).code;
   };
   auto declare = [](const char *long_name, char letter, const OptText &group,
                     const OptText &def) {
@@ -189,8 +223,8 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
     opt->arg_type = ARG_INT;
     opt->group_name = group;
     opt->default_value = def;
-    int code = argwright_check_option(*opt, group.has_value(), false);
-    return code != RES_OK ? code : argwright_add_option(opt);
+    int code = argwright_check_option(*opt, group.has_value(), false).code;
+    return code != RES_OK ? code : argwright_add_option(opt).code;
   };
   struct Case {
     const char *long_name;
@@ -269,7 +303,7 @@ void run_check_cases(const std::vector<CheckCase> &cases) {
     auto opt = record("opt");
     c.setup(*opt);
     EXPECT_EQ(c.expected,
-              argwright_check_option(*opt, c.group_option, c.mode_option));
+              argwright_check_option(*opt, c.group_option, c.mode_option).code);
   }
 }
 
@@ -427,14 +461,14 @@ TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
     auto opt = record("level");
     opt->arg_type = ARG_ENUM;
     opt->accepted_values = values_of(c.values);
-    const int code = argwright_check_option(*opt, false, false);
+    const CheckResult result = argwright_check_option(*opt, false, false);
     if (!c.duplicate) {
-      EXPECT_EQ(RES_OK, code);
+      EXPECT_EQ(RES_OK, result.code);
       continue;
     }
-    EXPECT_EQ(RES_DUPLICATE_VALUE, code);
+    EXPECT_EQ(RES_DUPLICATE_VALUE, result.code);
     EXPECT_EQ(std::string("duplicate value in values: '") + c.duplicate + "'",
-              result_message(code, *opt));
+              result.message);
   }
 }
 
@@ -461,7 +495,7 @@ TEST_F(Registration, FloatingDefaultsWithinTheirType) {
     auto opt = record("opt");
     opt->arg_type = c.type;
     opt->default_value = c.default_value;
-    EXPECT_EQ(c.expected, argwright_check_option(*opt, false, false));
+    EXPECT_EQ(c.expected, argwright_check_option(*opt, false, false).code);
   }
 }
 
@@ -531,7 +565,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   opt->accepted_values = values_of({"a"});
   opt->default_value = "a";
   opt->arg_var = "stale";
-  ASSERT_EQ(RES_OK, argwright_check_option(*opt, true, false));
+  ASSERT_EQ(RES_OK, argwright_check_option(*opt, true, false).code);
   EXPECT_EQ("Sec", opt->section_name.value_or(""));
   EXPECT_EQ("sec desc", opt->section_desc.value_or(""));
   EXPECT_EQ("before this", opt->text_before.value_or(""));
@@ -545,7 +579,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
 
   auto flag = record("flag");
   as_flag(*flag);
-  ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false));
+  ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false).code);
   EXPECT_EQ(0, flag->required);
   EXPECT_TRUE(flag->required_set);
   EXPECT_EQ(0, flag->default_given);
@@ -553,7 +587,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
 
   auto moded = record("moded");
   moded->mode_name = "m";
-  ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true));
+  ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true).code);
   EXPECT_EQ("mode m", moded->mode_desc.value_or(""));
   EXPECT_EQ(1, moded->required);
 }
@@ -561,14 +595,14 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
 TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
   argwright_set_text(std::string("waiting"));
   auto help = record("help");
-  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false));
+  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false).code);
   EXPECT_FALSE(help->text_before);
   EXPECT_EQ("waiting", current_text.value_or(""));
 
   auto grouped = record("grouped");
   grouped->group_name = "nope";
   EXPECT_EQ(RES_GROUP_UNDEFINED,
-            argwright_check_option(*grouped, true, false));
+            argwright_check_option(*grouped, true, false).code);
   EXPECT_EQ("waiting", grouped->text_before.value_or(""));
   EXPECT_FALSE(current_text);
   EXPECT_EQ(0, grouped->required);
@@ -598,17 +632,17 @@ TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
     SCOPED_TRACE(c.what);
     argwright_free();
     c.switch_off();
-    EXPECT_EQ(c.help, argwright_check_option(*record("help"), false, false));
+    EXPECT_EQ(c.help, argwright_check_option(*record("help"), false, false).code);
     EXPECT_EQ(c.version,
-              argwright_check_option(*record("version"), false, false));
+              argwright_check_option(*record("version"), false, false).code);
   }
 }
 
 TEST_F(Registration, ArgsGivenLaterDoesNotAllowEarlierHelp) {
   auto help = record("help");
-  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false));
+  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false).code);
   argwright_set_args(std::string("--no-help"));
-  EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false));
+  EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false).code);
 }
 
 TEST(NumericValidity, ConversionAndRange) {
@@ -751,19 +785,20 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
     SCOPED_TRACE(c.what);
     auto opt = record("opt");
     c.setup(*opt);
-    int code = argwright_check_option(*opt, c.group_option, c.mode_option);
+    const CheckResult result =
+        argwright_check_option(*opt, c.group_option, c.mode_option);
     if (!c.offending) {
-      EXPECT_EQ(RES_OK, code);
+      EXPECT_EQ(RES_OK, result.code);
       continue;
     }
-    EXPECT_EQ(RES_INVALID_IDENTIFIER, code);
+    EXPECT_EQ(RES_INVALID_IDENTIFIER, result.code);
     EXPECT_EQ(std::string("invalid name for a C identifier: '") + c.offending +
                   "'",
-              result_message(code, *opt));
+              result.message);
   }
   auto with_nul = record(std::string("a\0b", 3));
   EXPECT_EQ(RES_INVALID_IDENTIFIER, argwright_check_option(*with_nul, false,
-                                                           false));
+                                                           false).code);
 }
 
 struct Created {
@@ -779,7 +814,7 @@ Created create(const OptText &long_name, const OptText &desc,
   Created result;
   result.code = argwright_create_option(result.opt, long_name, '-', desc,
                                         type, -1, 1, def, group, mode,
-                                        std::nullopt, std::move(values), 0, 0);
+                                        std::nullopt, std::move(values), 0, 0).code;
   return result;
 }
 
@@ -838,7 +873,7 @@ TEST_F(Registration, CreateOptionFillsRecord) {
                                     std::string("Print all"), ARG_NO, -1, 1,
                                     std::string("b"), std::string("g"),
                                     std::nullopt, std::string("LBL"),
-                                    values_of({"a", "b"}), 1, 1));
+                                    values_of({"a", "b"}), 1, 1).code);
   EXPECT_EQ('F', opt->short_name);
   EXPECT_EQ("full-help", *opt->long_name);
   EXPECT_EQ("Print all", *opt->description);

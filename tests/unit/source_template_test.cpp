@@ -111,7 +111,7 @@ void add_automatic_options() {
     ASSERT_EQ(argwright_create_option(opt, std::string(a.name), a.letter,
                                       std::string(a.desc), ARG_NO, -1, 0,
                                       std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, nullptr, 0, 0),
+                                      std::nullopt, nullptr, 0, 0).code,
               RES_OK);
     argwright_options.insert(argwright_options.begin() + at++, std::move(opt));
   }
