@@ -128,7 +128,7 @@ void show_help(const CmdlineParserCreator &creator) {
   const std::string purpose = compiled_text(creator.generate_purpose());
   if (!purpose.empty()) std::cout << "\n" << purpose << "\n";
   std::cout << "\n"
-            << compiled_text("Usage: " + creator.generate_usage_string(false))
+            << compiled_text("Usage: " + creator.generate_usage_string())
             << "\n\n";
   const std::string description =
       compiled_text(creator.generate_description());

@@ -33,16 +33,18 @@ class AcceptedValues {
   std::vector<std::string> ordered_;
 };
 
+// The initial state of a flag: 'flag on' or 'flag off', or neither said.
+enum class FlagState { Unset, Off, On };
+
 struct argwright_option {
   signed char short_name = 0;  // 0: no short form
   OptText long_name;
   OptText description;
   ArgType arg_type = ArgType::None;
-  int flag_state = -1;  // -1 not a flag, 0 off, 1 on
+  FlagState flag_state = FlagState::Unset;
   int required = 1;
   bool required_set = false;
   OptText arg_var;  // C identifier, derived after reading
-  int default_given = 0;
   OptText default_value;
   OptText group_name;
   OptText group_desc;

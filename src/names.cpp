@@ -27,11 +27,11 @@ bool is_string_like(ArgType type) { return type == ARG_NO || type == ARG_STRING;
 
 }  // namespace
 
-std::string canonize_names(const std::string &name) {
+std::string canonize_identifier(const std::string &name) {
   return replace_chars(name, "-./");
 }
 
-std::string canonize_name(const std::string &name) {
+std::string canonize_group_name(const std::string &name) {
   return replace_chars(name, "-./ ");
 }
 
@@ -73,12 +73,6 @@ bool has_multiple_options(const Model &model) {
 bool has_multiple_options_with_type(const Model &model) {
   return any_option(model, [](const argwright_option &o) {
     return o.multiple && o.arg_type != ARG_NO;
-  });
-}
-
-bool has_multiple_options_with_default(const Model &model) {
-  return any_option(model, [](const argwright_option &o) {
-    return o.multiple && o.default_given;
   });
 }
 
@@ -145,16 +139,6 @@ bool string_contains(const OptText &text, const std::string &pattern) {
 std::string create_filename(const std::string &name,
                             const std::string &extension) {
   return name + "." + extension;
-}
-
-std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
-  auto stream = std::make_unique<std::ofstream>(
-      filename, std::ios::out | std::ios::trunc);
-  if (!stream->is_open()) {
-    std::fprintf(stderr, "Error creating %s\n", filename.c_str());
-    return nullptr;
-  }
-  return stream;
 }
 
 namespace {

@@ -34,7 +34,8 @@ constexpr CharSet identifier_chars_and(std::string_view extra) {
 }
 
 constexpr CharSet kLongNameChars = identifier_chars_and("-.");  // canonize_var
-constexpr CharSet kNameChars = identifier_chars_and("-./ ");  // canonize_name
+// canonize_group_name
+constexpr CharSet kNameChars = identifier_chars_and("-./ ");
 constexpr CharSet kEnumValueChars = identifier_chars_and("-+");  // canonize_enum
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -62,7 +63,7 @@ namespace {
 
 // The first name of the record that would not give a valid C identifier
 // in generated code: long name, group, mode, then each enum value (as
-// canonize_var, canonize_name and canonize_enum convert them).
+// canonize_var, canonize_group_name and canonize_enum convert them).
 std::optional<std::string> find_invalid_identifier(
     const argwright_option &opt) {
   if (opt.long_name && !usable_long_name(*opt.long_name)) return opt.long_name;
@@ -231,8 +232,9 @@ CheckResult not_for_this_kind(const argwright_option &opt) {
 
 CheckResult check_flag(argwright_option &opt) {
   if (opt.arg_type != ARG_FLAG)
-    return opt.flag_state >= 0 ? not_for_this_kind(opt) : CheckResult{};
-  if (opt.flag_state < 0)
+    return opt.flag_state != FlagState::Unset ? not_for_this_kind(opt)
+                                              : CheckResult{};
+  if (opt.flag_state == FlagState::Unset)
     return refused(RES_FLAG_STATUS, "you must specify the default flag status",
                    {"write 'flag on' or 'flag off'"});
   if (opt.default_value || opt.multiple || opt.arg_optional ||
@@ -255,7 +257,6 @@ bool default_refused(const argwright_option &opt) {
 }
 
 CheckResult check_default_and_values(argwright_option &opt) {
-  opt.default_given = opt.default_value ? 1 : 0;
   if (opt.default_value && default_refused(opt))
     return refused(RES_INVALID_DEFAULT, "invalid default value",
                    invalid_default_notes(opt));
@@ -449,7 +450,7 @@ CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
 CheckResult argwright_create_option(std::unique_ptr<argwright_option> &out,
                             const OptText &long_name, char short_name,
                             const OptText &description, ArgType type,
-                            int flag_state, int required,
+                            FlagState flag_state, int required,
                             const OptText &default_value,
                             const OptText &group, const OptText &mode,
                             const OptText &type_label,
@@ -503,7 +504,8 @@ CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt) {
 }
 
 CheckResult argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, ArgType type, int flag_state,
+                         const OptText &description, ArgType type,
+                         FlagState flag_state,
                          int required, const OptText &default_value,
                          const OptText &group, const OptText &mode,
                          const OptText &type_label,
@@ -690,7 +692,7 @@ bool table_identifiers_unique(const std::vector<std::string> &names,
       ok = false;
       continue;
     }
-    auto [it, fresh] = seen.emplace(canonize_name(name), name);
+    auto [it, fresh] = seen.emplace(canonize_group_name(name), name);
     if (fresh) continue;
     std::fprintf(stderr, "%s: %s names '%s' and '%s' give the same C identifier\n",
                  argwright_input_filename.value_or("argwright").c_str(), kind,

@@ -76,7 +76,7 @@ CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
 CheckResult argwright_create_option(std::unique_ptr<argwright_option> &out,
                             const OptText &long_name, char short_name,
                             const OptText &description, ArgType type,
-                            int flag_state, int required,
+                            FlagState flag_state, int required,
                             const OptText &default_value,
                             const OptText &group, const OptText &mode,
                             const OptText &type_label,
@@ -90,7 +90,8 @@ CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt);
 // first form does: the same checks in the same order as a record declared
 // in a spec file, whose clash with a registered name is looked up last.
 CheckResult argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, ArgType type, int flag_state,
+                         const OptText &description, ArgType type,
+                         FlagState flag_state,
                          int required, const OptText &default_value,
                          const OptText &group, const OptText &mode,
                          const OptText &type_label,

@@ -203,7 +203,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   std::vector<ModeLists> modes;
   for (const auto &entry : getModeOptionMap()) {
     ModeLists lists;
-    lists.name = canonize_name(entry.first);
+    lists.name = canonize_group_name(entry.first);
     for (const auto &option : entry.second) {
       // The counters are unsigned; the cast keeps the int array
       // initialiser free of narrowing when the file is compiled as C++.
@@ -239,14 +239,4 @@ CmdlineParserCreator::getModeOptionMap() {
     }
   }
   return *mode_option_map_;
-}
-
-const CmdlineParserCreator::ModeOptMap &CmdlineParserCreator::getModeOptMap()
-    const {
-  if (!mode_opt_map_) {
-    mode_opt_map_.emplace();
-    for (const auto &opt : model_.options)
-      if (opt->mode_name) (*mode_opt_map_)[*opt->mode_name].push_back(opt.get());
-  }
-  return *mode_opt_map_;
 }

@@ -56,7 +56,7 @@ class CharSet {
   bool members_[256] = {};
 };
 
-// What c_literal_body, c_comment_body, canonize_name and canonize_enum
+// What c_literal_body, c_comment_body, canonize_group_name and canonize_enum
 // change; a text holding none of them comes out as it is.
 inline constexpr CharSet literal_specials("\\\"?\n\r");
 inline constexpr CharSet comment_specials("*?");
@@ -83,7 +83,7 @@ void assign_converted(std::string &to, const std::string &text,
 }
 
 // Appends or assigns c_literal_body(text), c_comment_body(text),
-// canonize_name(name) or canonize_enum(value).
+// canonize_group_name(name) or canonize_enum(value).
 inline void append_literal_body(std::string &to, const std::string &text) {
   append_converted(to, text, literal_specials, c_literal_body);
 }
@@ -94,10 +94,10 @@ inline void assign_comment_body(std::string &to, const std::string &text) {
   assign_converted(to, text, comment_specials, c_comment_body);
 }
 inline void append_canonized(std::string &to, const std::string &name) {
-  append_converted(to, name, name_specials, canonize_name);
+  append_converted(to, name, name_specials, canonize_group_name);
 }
 inline void assign_canonized(std::string &to, const std::string &name) {
-  assign_converted(to, name, name_specials, canonize_name);
+  assign_converted(to, name, name_specials, canonize_group_name);
 }
 inline void append_enum_name(std::string &to, const std::string &value) {
   append_converted(to, value, enum_specials, canonize_enum);

@@ -63,7 +63,7 @@ void fill_option_field(option_arg_gen_class &field,
   field.is_enum = opt.arg_type == ARG_ENUM;
   field.is_long_long = opt.arg_type == ARG_LONGLONG;
   field.is_multiple = opt.multiple;
-  field.flag_on = field.is_flag && opt.flag_state == 1;
+  field.flag_on = field.is_flag && opt.flag_state == FlagState::On;
 }
 
 // "a", "b", 0: the values as C string literals and the terminating null.

@@ -172,7 +172,7 @@ void append_left_part(std::string &left, const argwright_option &opt) {
 bool default_or_flag(const argwright_option &opt, std::string &text) {
   text.clear();
   if (opt.arg_type == ARG_FLAG) {
-    text = opt.flag_state ? "on" : "off";
+    text = opt.flag_state == FlagState::On ? "on" : "off";
     return true;
   }
   if (!takes_argument(opt) || !opt.default_value) return false;
@@ -559,7 +559,7 @@ std::string CmdlineParserCreator::generate_versiontext() const {
   return wrapped_literal(0, 0, *model_.versiontext);
 }
 
-std::string CmdlineParserCreator::generate_usage_string(bool) const {
+std::string CmdlineParserCreator::generate_usage_string() const {
   if (model_.usage)
     return wrapped_literal(0, 0, *model_.usage);
   auto in_no_mode = [](const argwright_option &opt) { return !opt.mode_name; };

@@ -29,7 +29,7 @@ void assign_initial_value(std::string &to, const argwright_option &opt) {
   }
   switch (opt.arg_type) {
     case ARG_FLAG:
-      to = opt.flag_state == 1 ? "1" : "0";
+      to = opt.flag_state == FlagState::On ? "1" : "0";
       return;
     case ARG_STRING:
       if (!def) {

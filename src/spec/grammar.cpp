@@ -454,7 +454,7 @@ bool Parser::property(argwright_option &opt) {
       return true;
     case TK_ON:
     case TK_OFF:
-      opt.flag_state = take().code == TK_ON;
+      opt.flag_state = take().code == TK_ON ? FlagState::On : FlagState::Off;
       return true;
     case TK_ARGOPTIONAL:
       take();

@@ -44,7 +44,7 @@ void add_automatic_option(const char *long_name, char short_name,
                           const char *description) {
   std::unique_ptr<argwright_option> opt;
   if (argwright_create_option(opt, std::string(long_name), short_name,
-                              std::string(description), ARG_NO, 0, 0,
+                              std::string(description), ARG_NO, FlagState::Unset, 0,
                               std::nullopt, std::nullopt, std::nullopt,
                               std::nullopt, nullptr, 0, 0)
           .ok() &&
@@ -162,7 +162,7 @@ Generated generate_into_memory(const Switches &sw, bool no_options) {
   if (argwright_options.empty()) return {};
   std::ostringstream header, source;
   creator.generate_header(header, 0);
-  creator.usage_string = creator.generate_usage_string(true);
+  creator.usage_string = creator.generate_usage_string();
   creator.getopt_string = creator.generate_getopt_string();
   creator.generate_c_source(source, 0);
   return {header.str(), source.str()};

@@ -181,9 +181,9 @@ TEST_F(ChecksTest, DependencyChecks) {
 TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
   argwright_modes["empty"] = Mode{""};
   argwright_modes["m"] = Mode{""};
-  argwright_option &first = add_to_mode("first-opt", "m");
+  add_to_mode("first-opt", "m");
   add_option("other", 'o');
-  argwright_option &second = add_to_mode("second", "m");
+  add_to_mode("second", "m");
 
   auto gen = make_creator();
   const auto &map = gen->getModeOptionMap();
@@ -195,12 +195,6 @@ TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
   EXPECT_EQ(entries[0].second, "\"--first-opt\"");
   EXPECT_EQ(entries[1].first, "args_info->second_given");
   EXPECT_EQ(entries[1].second, "\"--second\"");
-
-  const auto &records = gen->getModeOptMap();
-  ASSERT_EQ(records.size(), 1u);
-  ASSERT_EQ(records.at("m").size(), 2u);
-  EXPECT_EQ(records.at("m")[0], &first);
-  EXPECT_EQ(records.at("m")[1], &second);
 }
 
 TEST_F(ChecksTest, ModeConflictsCheckEveryPairInNameOrder) {

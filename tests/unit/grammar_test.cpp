@@ -97,8 +97,8 @@ option "verbose" v "talk" flag on
   EXPECT_EQ(option(3).mode_name, "md");
   EXPECT_EQ(option(3).mode_desc, "a mode");
   EXPECT_EQ(option(3).arg_type, ARG_FLAG);
-  EXPECT_EQ(option(3).flag_state, 0);
-  EXPECT_EQ(option(4).flag_state, 1);
+  EXPECT_EQ(option(3).flag_state, FlagState::Off);
+  EXPECT_EQ(option(4).flag_state, FlagState::On);
   EXPECT_EQ(option(4).source_line, 17);
 }
 
@@ -109,7 +109,7 @@ TEST_F(GrammarTest, BareOptionKeepsRecordDefaults) {
   EXPECT_EQ(opt.long_name, "alone");
   EXPECT_EQ(opt.short_name, 0);
   EXPECT_EQ(opt.arg_type, ARG_NO);
-  EXPECT_EQ(opt.flag_state, -1);
+  EXPECT_EQ(opt.flag_state, FlagState::Unset);
   EXPECT_EQ(opt.required, 1);
   EXPECT_FALSE(opt.required_set);
   EXPECT_FALSE(opt.multiple);

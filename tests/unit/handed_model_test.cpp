@@ -32,7 +32,7 @@ std::unique_ptr<argwright_option> option_record(const std::string &long_name,
   opt->description = long_name + " option";
   opt->arg_type = type;
   opt->required = 0;
-  if (type == ARG_FLAG) opt->flag_state = 0;
+  if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
   return opt;
 }

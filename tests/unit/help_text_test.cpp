@@ -295,9 +295,9 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        },
        ARG_STRING, 'u',
        "  -u, --opt[=STRING]            the thing  (default=`FILES')"},
-      {"flag on", [](argwright_option &o) { o.flag_state = 1; }, ARG_FLAG,
+      {"flag on", [](argwright_option &o) { o.flag_state = FlagState::On; }, ARG_FLAG,
        'g', "  -g, --opt                     the thing  (default=on)"},
-      {"flag off", [](argwright_option &o) { o.flag_state = 0; }, ARG_FLAG,
+      {"flag off", [](argwright_option &o) { o.flag_state = FlagState::Off; }, ARG_FLAG,
        'g', "  -g, --opt                     the thing  (default=off)"},
       {"enum with values and default",
        [](argwright_option &o) {
@@ -867,7 +867,7 @@ void build_tool_model() {
     if (t.default_value) opt.default_value = t.default_value;
     opt.arg_optional = t.optional_arg;
     if (t.details) opt.details = t.details;
-    if (t.type == ARG_FLAG) opt.flag_state = 1;
+    if (t.type == ARG_FLAG) opt.flag_state = FlagState::On;
     const std::string name = t.long_name;
     if (name == "input") section = "Main options";
     if (name == "include-getopt") section = "Additional options";

@@ -53,8 +53,8 @@ TEST(SlotWriters, GiveWhatTheConversionsGive) {
       {"append_literal_body", append_literal_body, appended(c_literal_body)},
       {"assign_literal_body", assign_literal_body, assigned(c_literal_body)},
       {"assign_comment_body", assign_comment_body, assigned(c_comment_body)},
-      {"append_canonized", append_canonized, appended(canonize_name)},
-      {"assign_canonized", assign_canonized, assigned(canonize_name)},
+      {"append_canonized", append_canonized, appended(canonize_group_name)},
+      {"assign_canonized", assign_canonized, assigned(canonize_group_name)},
       {"append_enum_name", append_enum_name, appended(canonize_enum)},
   };
   for (const Writer &writer : writers) {
@@ -143,7 +143,7 @@ void add_kind(const std::string &kind) {
     opt.depends_on = "big-one";
   } else if (kind == "on") {
     argwright_option &opt = add_option("on", 0, ARG_FLAG, "");
-    opt.flag_state = 1;
+    opt.flag_state = FlagState::On;
   } else if (kind == "plain") {
     add_option("plain.name", 0, ARG_NO, "nothing ?\?/ more");
   } else {

@@ -17,7 +17,6 @@ class LifecycleTest : public ModelTest {
 
   static void set_default(argwright_option &opt, const std::string &value) {
     opt.default_value = value;
-    opt.default_given = 1;
   }
 
   static std::string run(CreatorHook hook, bool strict_hidden = false) {
@@ -42,7 +41,7 @@ class LifecycleTest : public ModelTest {
       argwright_free();
       argwright_option &opt = add("x", c.type);
       opt.multiple = c.multiple;
-      if (c.type == ARG_FLAG) opt.flag_state = c.default_value ? 1 : 0;
+      if (c.type == ARG_FLAG) opt.flag_state = c.default_value ? FlagState::On : FlagState::Off;
       if (c.type == ARG_ENUM) set_values(opt, {"a", "-v"});
       if (c.default_value && c.type != ARG_FLAG)
         set_default(opt, c.default_value);

@@ -53,7 +53,7 @@ inline argwright_option &add_option(
   opt->description = description;
   opt->arg_type = type;
   opt->required = 0;
-  if (type == ARG_FLAG) opt->flag_state = 0;
+  if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
   argwright_options.push_back(std::move(opt));
   return *argwright_options.back();

@@ -95,11 +95,11 @@ TEST(ModelStartState, NewRecordHasConstructorValues) {
   argwright_option opt;
   EXPECT_EQ(0, opt.short_name);
   EXPECT_EQ(ARG_NO, opt.arg_type);
-  EXPECT_EQ(-1, opt.flag_state);
+  EXPECT_EQ(FlagState::Unset, opt.flag_state);
   EXPECT_EQ(1, opt.required);
   EXPECT_FALSE(opt.required_set);
   EXPECT_FALSE(opt.arg_var);
-  EXPECT_EQ(0, opt.default_given);
+  EXPECT_FALSE(opt.default_value);
   EXPECT_EQ(nullptr, opt.accepted_values);
 }
 
@@ -112,7 +112,7 @@ TEST(ModelStartState, RecordsMadeAndDroppedInAnyOrder) {
     for (size_t i = 0; i < count; ++i) {
       records.push_back(std::make_unique<argwright_option>());
       EXPECT_FALSE(records.back()->long_name);
-      EXPECT_EQ(-1, records.back()->flag_state);
+      EXPECT_EQ(FlagState::Unset, records.back()->flag_state);
       records.back()->long_name = "r" + std::to_string(records.size() - 1);
     }
   };

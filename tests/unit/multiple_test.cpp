@@ -17,7 +17,6 @@ class MultipleTest : public ModelTest {
     argwright_option &opt = add_option(var, 0, type);
     if (multiple) make_multiple(opt);
     opt.default_value = default_value;
-    opt.default_given = default_value.has_value();
     return opt;
   }
 };

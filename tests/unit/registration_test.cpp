@@ -66,7 +66,7 @@ TEST_F(Registration, EveryRuleWritesItsMessage) {
        RES_GROUP_UNDEFINED, "group undefined"},
       {[](argwright_option &o) { o.default_value = "x"; o.arg_type = ARG_INT; },
        false, false, RES_INVALID_DEFAULT, "invalid default value"},
-      {[](argwright_option &o) { o.flag_state = 1; }, false, false,
+      {[](argwright_option &o) { o.flag_state = FlagState::On; }, false, false,
        RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
       {[](argwright_option &o) { o.arg_type = ARG_FLAG; }, false, false,
        RES_FLAG_STATUS, "you must specify the default flag status"},
@@ -214,7 +214,8 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   auto add = [](const char *long_name, char letter, const OptText &group,
                 const OptText &def) {
     return argwright_add_option(std::string(long_name), letter,
-                                std::string("d"), ARG_INT, -1, 1, def, group,
+                                std::string("d"), ARG_INT, FlagState::Unset, 1, def,
+                                group,
                                 std::nullopt, std::nullopt, nullptr, 0, 0).code;
   };
   auto declare = [](const char *long_name, char letter, const OptText &group,
@@ -255,7 +256,7 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   EXPECT_EQ("beta", *beta.long_name);
   EXPECT_EQ(0, beta.short_name);
   EXPECT_EQ("group g", beta.group_desc.value_or(""));
-  EXPECT_EQ(1, beta.default_given);
+  EXPECT_TRUE(beta.default_value);
 }
 
 TEST_F(Registration, GroupsAndModesKeepFirstDefinition) {
@@ -309,7 +310,7 @@ void run_check_cases(const std::vector<CheckCase> &cases) {
 
 void as_flag(argwright_option &o) {
   o.arg_type = ARG_FLAG;
-  o.flag_state = 1;
+  o.flag_state = FlagState::On;
 }
 
 TEST_F(Registration, CheckOptionEachRule) {
@@ -395,7 +396,7 @@ TEST_F(Registration, CheckOptionEachRule) {
       {"non-flag with flag state",
        [](argwright_option &o) {
          o.arg_type = ARG_INT;
-         o.flag_state = 0;
+         o.flag_state = FlagState::Off;
        },
        false, false, RES_NOT_FLAG_OPTION},
       {"enum without values",
@@ -574,7 +575,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   EXPECT_TRUE(opt->required_set);
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
   EXPECT_EQ(ARG_STRING, opt->arg_type);
-  EXPECT_EQ(1, opt->default_given);
+  EXPECT_TRUE(opt->default_value);
   EXPECT_FALSE(opt->arg_var);
 
   auto flag = record("flag");
@@ -582,7 +583,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false).code);
   EXPECT_EQ(0, flag->required);
   EXPECT_TRUE(flag->required_set);
-  EXPECT_EQ(0, flag->default_given);
+  EXPECT_FALSE(flag->default_value);
   EXPECT_FALSE(flag->text_before);
 
   auto moded = record("moded");
@@ -813,7 +814,8 @@ Created create(const OptText &long_name, const OptText &desc,
                std::unique_ptr<AcceptedValues> values = nullptr) {
   Created result;
   result.code = argwright_create_option(result.opt, long_name, '-', desc,
-                                        type, -1, 1, def, group, mode,
+                                        type, FlagState::Unset, 1, def, group,
+                                        mode,
                                         std::nullopt, std::move(values), 0, 0).code;
   return result;
 }
@@ -870,7 +872,8 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   std::unique_ptr<argwright_option> opt;
   ASSERT_EQ(RES_OK,
             argwright_create_option(opt, std::string("full-help"), 'F',
-                                    std::string("Print all"), ARG_NO, -1, 1,
+                                    std::string("Print all"), ARG_NO,
+                                    FlagState::Unset, 1,
                                     std::string("b"), std::string("g"),
                                     std::nullopt, std::string("LBL"),
                                     values_of({"a", "b"}), 1, 1).code);
@@ -886,7 +889,7 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   EXPECT_FALSE(opt->text_before);
   EXPECT_EQ("free", current_text.value_or(""));
   EXPECT_EQ("LBL", opt->type_label.value_or(""));
-  EXPECT_EQ(1, opt->default_given);
+  EXPECT_TRUE(opt->default_value);
   EXPECT_TRUE(opt->multiple);
   EXPECT_TRUE(opt->arg_optional);
   ASSERT_NE(nullptr, opt->accepted_values);
@@ -896,7 +899,7 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   ASSERT_EQ(RES_OK, plain.code);
   EXPECT_EQ(0, plain.opt->short_name);
   EXPECT_EQ(1, plain.opt->required);
-  EXPECT_EQ(0, plain.opt->default_given);
+  EXPECT_FALSE(plain.opt->default_value);
 }
 
 class Dependencies : public Registration {

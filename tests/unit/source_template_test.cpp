@@ -109,7 +109,8 @@ void add_automatic_options() {
     if (!a.wanted) continue;
     std::unique_ptr<argwright_option> opt;
     ASSERT_EQ(argwright_create_option(opt, std::string(a.name), a.letter,
-                                      std::string(a.desc), ARG_NO, -1, 0,
+                                      std::string(a.desc), ARG_NO,
+                                      FlagState::Unset, 0,
                                       std::nullopt, std::nullopt, std::nullopt,
                                       std::nullopt, nullptr, 0, 0).code,
               RES_OK);
