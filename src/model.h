@@ -42,8 +42,10 @@ struct argwright_option {
   OptText description;
   ArgType arg_type = ArgType::None;
   FlagState flag_state = FlagState::Unset;
-  int required = 1;
-  bool required_set = false;
+  // Whether the option must be given, as the spec file says ('required',
+  // 'optional') or a check decides; none until the run's default is
+  // applied.
+  std::optional<bool> requirement;
   OptText arg_var;  // C identifier, derived after reading
   OptText default_value;
   OptText group_name;
@@ -68,6 +70,8 @@ struct argwright_option {
 
   // A run makes and drops a record per option: records come from blocks
   // of many and go back to a list of free ones, in a few steps (model.cpp).
+  bool required() const { return requirement.value_or(true); }
+
   static void *operator new(size_t size);
   static void operator delete(void *record, size_t size) noexcept;
 };

@@ -188,8 +188,7 @@ CheckResult check_group(argwright_option &opt, bool is_group_option) {
   if (!is_group_option)
     return refused(RES_GROUP_FOR_NON_GROUP,
                    "group specification for a non group option");
-  opt.required = 0;
-  opt.required_set = true;
+  opt.requirement = false;
   auto group = argwright_groups.find(*opt.group_name);
   if (group == argwright_groups.end())
     return refused(RES_GROUP_UNDEFINED, "group undefined",
@@ -238,10 +237,9 @@ CheckResult check_flag(argwright_option &opt) {
     return refused(RES_FLAG_STATUS, "you must specify the default flag status",
                    {"write 'flag on' or 'flag off'"});
   if (opt.default_value || opt.multiple || opt.arg_optional ||
-      opt.type_label || opt.accepted_values || opt.required_set)
+      opt.type_label || opt.accepted_values || opt.requirement.has_value())
     return not_for_this_kind(opt);
-  opt.required = 0;
-  opt.required_set = true;
+  opt.requirement = false;
   return {};
 }
 
@@ -458,14 +456,13 @@ CheckResult argwright_create_option(std::unique_ptr<argwright_option> &out,
                             int multiple, int arg_optional) {
   out.reset();
   auto opt = std::make_unique<argwright_option>();
-  opt->required_set = true;
   opt->long_name = long_name;
   opt->description = description;
   opt->short_name =
       static_cast<signed char>(short_name == '-' ? 0 : short_name);
   opt->arg_type = type;
   opt->flag_state = flag_state;
-  opt->required = required;
+  opt->requirement = required != 0;
   opt->multiple = multiple != 0;
   opt->arg_optional = arg_optional != 0;
   opt->type_label = type_label;
@@ -564,7 +561,7 @@ bool check_required_groups() {
 // turned that check off.
 void warn_unused_defaults() {
   for (const auto &opt : argwright_options) {
-    if (!opt->required || !opt->default_value) continue;
+    if (!opt->required() || !opt->default_value) continue;
     yywarning(*opt, "option '" + opt->long_name.value_or("") +
                         "' is required, so its default is never used "
                         "unless the required check is turned off");
@@ -573,7 +570,7 @@ void warn_unused_defaults() {
 }
 
 void set_default_required_prop(argwright_option &opt) {
-  if (!opt.required_set) opt.required = default_to_optional ? 0 : 1;
+  if (!opt.requirement.has_value()) opt.requirement = !default_to_optional;
 }
 
 void set_default_required_properties() {

@@ -69,7 +69,7 @@ void add_mode_options(std::vector<const argwright_option *> &line,
                       const OptText &mode) {
   for (int required = 1; required >= 0; --required)
     for (const auto &opt : argwright_options)
-      if (!opt->hidden && (opt->required != 0) == (required != 0) &&
+      if (!opt->hidden && opt->required() == (required != 0) &&
           opt->mode_name == mode)
         line.push_back(opt.get());
 }

@@ -151,11 +151,11 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   required_option_gen_class check;
   check.program_name_expr = "prog_name";
   for (const auto &opt : model_.options) {
-    if (!opt->required && !opt->multiple) continue;
+    if (!opt->required() && !opt->multiple) continue;
     assign_mode_condition(check.mode_condition, *opt);
     assign_option_descr(check.option_descr, *opt);
     check.option_var_name = *opt->arg_var;
-    if (opt->required) {
+    if (opt->required()) {
       check.checkrange = false;
       check.generate_required_option(stream, indent);
     }

@@ -342,7 +342,7 @@ class HelpEntryBuilder {
     if (opt.accepted_values) append_values(values_, *opt.accepted_values);
     const bool has_default = default_or_flag(opt, default_);
     const std::string_view mark =
-        opt.required ? std::string_view(required_text_) : std::string_view();
+        opt.required() ? std::string_view(required_text_) : std::string_view();
     if (!has_default && values_.empty() && mark.empty()) {
       wrap_c_literal(out, column(), 2, view_of(opt.description));
       return;
@@ -377,7 +377,7 @@ class HelpEntryBuilder {
 
 // The usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
 void append_option_usage(std::string &out, const argwright_option &opt) {
-  out += opt.required ? " " : " [";
+  out += opt.required() ? " " : " [";
   const char short_name[] = {'-', static_cast<char>(opt.short_name)};
   if (takes_argument(opt)) {
     const std::string_view label = type_label(opt);
@@ -398,7 +398,7 @@ void append_option_usage(std::string &out, const argwright_option &opt) {
     out += "--";
     out += long_name(opt);
   }
-  if (!opt.required) out += ']';
+  if (!opt.required()) out += ']';
 }
 
 // The usage fragments of the selected options: required ones first, then
@@ -408,7 +408,7 @@ std::string usage_fragments(const OptionList &options, Select selected) {
   std::string fragments;
   for (int required = 1; required >= 0; --required)
     for (const auto &opt : options)
-      if (!opt->hidden && (opt->required != 0) == (required != 0) &&
+      if (!opt->hidden && opt->required() == (required != 0) &&
           selected(*opt))
         append_option_usage(fragments, *opt);
   return fragments;

@@ -441,8 +441,7 @@ bool Parser::property(argwright_option &opt) {
   switch (peek()) {
     case TK_YES:
     case TK_NO:
-      opt.required = take().code == TK_YES;
-      opt.required_set = true;
+      opt.requirement = take().code == TK_YES;
       return true;
     case TK_ARGTYPE:
       take();
@@ -552,7 +551,7 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
 
   // The group check makes every member optional.
   const bool required_member =
-      kw.code == TK_GROUPOPTION && opt->required_set && opt->required;
+      kw.code == TK_GROUPOPTION && opt->requirement.value_or(false);
   CheckResult result = argwright_check_option(
       *opt, kw.code == TK_GROUPOPTION, kw.code == TK_MODEOPTION);
   report_refusal(result, *opt);

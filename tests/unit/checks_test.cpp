@@ -99,11 +99,11 @@ TEST_F(ChecksTest, GroupChecksAfterParsingNameTheGroupAsDeclared) {
 TEST_F(ChecksTest, RequiredAndBoundsChecksInOptionOrder) {
   argwright_modes["run mode"] = Mode{""};
   argwright_option &name = add_option("name", 'n', ARG_STRING);
-  name.required = 1;
+  name.requirement = true;
   name.mode_name = "run mode";
   argwright_option &item = add_option("item", 0, ARG_INT);
   item.multiple = true;
-  item.required = 1;
+  item.requirement = true;
   add_option("quiet", 'q');  // neither required nor multiple: no check
   argwright_option &verbose = add_option("verbose", 'v');
   verbose.multiple = true;  // counted only, bounds still checked

@@ -31,7 +31,7 @@ std::unique_ptr<argwright_option> option_record(const std::string &long_name,
   opt->short_name = static_cast<signed char>(short_name);
   opt->description = long_name + " option";
   opt->arg_type = type;
-  opt->required = 0;
+  opt->requirement = false;
   if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
   return opt;

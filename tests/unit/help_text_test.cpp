@@ -314,7 +314,7 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        "      --opt=STRING              the thing  (possible "
        "values=\\\"x\\\")"},
       {"required without marker text",
-       [](argwright_option &o) { o.required = 1; }, ARG_NO, 0,
+       [](argwright_option &o) { o.requirement = true; }, ARG_NO, 0,
        "      --opt                     the thing"},
       {"default ignored without argument",
        [](argwright_option &o) { o.default_value = "7"; }, ARG_NO, 0,
@@ -344,7 +344,7 @@ TEST_F(HelpModel, WidestLeftPartOf30PutsDescriptionAtColumn32) {
 
 TEST_F(HelpModel, RequiredMarkerFollowsRequiredOptionsOnly) {
   add_wide_anchor();
-  add("must", 'm', "needed").required = 1;
+  add("must", 'm', "needed").requirement = true;
   add("may", 0, "optional");
   Settings s;
   s.show_required = "(mandatory)";
@@ -513,7 +513,7 @@ TEST_F(HelpModel, UsageWithoutLongHelp) {
 TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
   argwright_package = "prog";
   add("verbose", 'v', "v");
-  add("int-opt", 'i', "i", ARG_INT).required = 1;
+  add("int-opt", 'i', "i", ARG_INT).requirement = true;
   add("secret", 0, "s").hidden = true;
   argwright_option &name = add("name", 0, "n", ARG_STRING);
   name.type_label = "N";
@@ -524,7 +524,7 @@ TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
   x.mode_name = "amode";
   argwright_option &y = add("yes", 'y', "y");
   y.mode_name = "amode";
-  y.required = 1;
+  y.requirement = true;
   Settings s;
   s.long_help = true;
   s.unamed = "FILES";
@@ -550,7 +550,7 @@ TEST_F(HelpModel, LongUsageWrapsAfterSevenColumns) {
 TEST_F(HelpModel, UsageFragmentsOfSingleOptions) {
   argwright_option &flag = add("flag", 'f', "d", ARG_FLAG);
   argwright_option &req = add("in", 0, "d", ARG_STRING);
-  req.required = 1;
+  req.requirement = true;
   req.type_label = "FILE";
   std::ostringstream out;
   generate_option_usage_string(flag, out);

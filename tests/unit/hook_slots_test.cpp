@@ -135,7 +135,7 @@ void add_kind(const std::string &kind) {
   } else if (kind == "big") {
     argwright_option &opt = add_option("big-one", '\'', ARG_LONGLONG);
     opt.default_value = "-9223372036854775808";
-    opt.required = 1;
+    opt.requirement = true;
   } else if (kind == "level") {
     argwright_option &opt = add_option("level", 'l', ARG_ENUM, "which");
     set_values(opt, {"low", "-x"});

@@ -52,7 +52,7 @@ inline argwright_option &add_option(
   opt->short_name = static_cast<signed char>(short_name);
   opt->description = description;
   opt->arg_type = type;
-  opt->required = 0;
+  opt->requirement = false;
   if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
   argwright_options.push_back(std::move(opt));

@@ -96,8 +96,8 @@ TEST(ModelStartState, NewRecordHasConstructorValues) {
   EXPECT_EQ(0, opt.short_name);
   EXPECT_EQ(ARG_NO, opt.arg_type);
   EXPECT_EQ(FlagState::Unset, opt.flag_state);
-  EXPECT_EQ(1, opt.required);
-  EXPECT_FALSE(opt.required_set);
+  EXPECT_TRUE(opt.required());
+  EXPECT_FALSE(opt.requirement.has_value());
   EXPECT_FALSE(opt.arg_var);
   EXPECT_FALSE(opt.default_value);
   EXPECT_EQ(nullptr, opt.accepted_values);

@@ -203,7 +203,7 @@ class Predicates : public ::testing::Test {
     auto opt = std::make_unique<argwright_option>();
     opt->long_name = "o" + std::to_string(argwright_options.size());
     opt->arg_type = type;
-    opt->required = 0;
+    opt->requirement = false;
     argwright_options.push_back(std::move(opt));
     return *argwright_options.back();
   }
@@ -273,7 +273,7 @@ TEST_F(Predicates, RequiredByOptionOrByGroup) {
   argwright_add_group("h", std::nullopt, 1);
   EXPECT_TRUE(has_required(argwright_model));
   argwright_free();
-  add().required = 1;
+  add().requirement = true;
   EXPECT_TRUE(has_required(argwright_model));
 }
 

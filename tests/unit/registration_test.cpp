@@ -383,8 +383,7 @@ TEST_F(Registration, CheckOptionEachRule) {
       {"flag declared optional",
        [](argwright_option &o) {
          as_flag(o);
-         o.required = 0;
-         o.required_set = true;
+         o.requirement = false;
        },
        false, false, RES_NOT_FLAG_OPTION},
       {"flag in a group",
@@ -571,8 +570,8 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   EXPECT_EQ("sec desc", opt->section_desc.value_or(""));
   EXPECT_EQ("before this", opt->text_before.value_or(""));
   EXPECT_FALSE(current_text);
-  EXPECT_EQ(0, opt->required);
-  EXPECT_TRUE(opt->required_set);
+  EXPECT_FALSE(opt->required());
+  EXPECT_TRUE(opt->requirement.has_value());
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
   EXPECT_EQ(ARG_STRING, opt->arg_type);
   EXPECT_TRUE(opt->default_value);
@@ -581,8 +580,8 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   auto flag = record("flag");
   as_flag(*flag);
   ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false).code);
-  EXPECT_EQ(0, flag->required);
-  EXPECT_TRUE(flag->required_set);
+  EXPECT_FALSE(flag->required());
+  EXPECT_TRUE(flag->requirement.has_value());
   EXPECT_FALSE(flag->default_value);
   EXPECT_FALSE(flag->text_before);
 
@@ -590,7 +589,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   moded->mode_name = "m";
   ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true).code);
   EXPECT_EQ("mode m", moded->mode_desc.value_or(""));
-  EXPECT_EQ(1, moded->required);
+  EXPECT_TRUE(moded->required());
 }
 
 TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
@@ -606,8 +605,8 @@ TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
             argwright_check_option(*grouped, true, false).code);
   EXPECT_EQ("waiting", grouped->text_before.value_or(""));
   EXPECT_FALSE(current_text);
-  EXPECT_EQ(0, grouped->required);
-  EXPECT_TRUE(grouped->required_set);
+  EXPECT_FALSE(grouped->required());
+  EXPECT_TRUE(grouped->requirement.has_value());
 }
 
 TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
@@ -881,8 +880,8 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   EXPECT_EQ("full-help", *opt->long_name);
   EXPECT_EQ("Print all", *opt->description);
   EXPECT_EQ(ARG_STRING, opt->arg_type);
-  EXPECT_EQ(0, opt->required);
-  EXPECT_TRUE(opt->required_set);
+  EXPECT_FALSE(opt->required());
+  EXPECT_TRUE(opt->requirement.has_value());
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
   EXPECT_EQ("S", opt->section_name.value_or(""));
   EXPECT_FALSE(opt->section_desc);
@@ -898,7 +897,7 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   Created plain = create("v", "d");
   ASSERT_EQ(RES_OK, plain.code);
   EXPECT_EQ(0, plain.opt->short_name);
-  EXPECT_EQ(1, plain.opt->required);
+  EXPECT_TRUE(plain.opt->required());
   EXPECT_FALSE(plain.opt->default_value);
 }
 
@@ -943,31 +942,30 @@ TEST_F(Dependencies, EveryFaultIsReportedOnce) {
 
 TEST_F(Registration, RequiredDefaults) {
   struct Case {
-    bool required_set;
-    int required;
+    std::optional<bool> said;
     bool to_optional;
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {false, 1, false, 1}, {false, 1, true, 0}, {false, 0, false, 1},
-      {true, 1, true, 1},   {true, 0, false, 0},
+      {std::nullopt, false, true}, {std::nullopt, true, false},
+      {true, true, true},          {false, false, false},
   };
   for (const Case &c : cases) {
     argwright_option opt;
-    opt.required_set = c.required_set;
-    opt.required = c.required;
+    opt.requirement = c.said;
     default_to_optional = c.to_optional;
     set_default_required_prop(opt);
-    EXPECT_EQ(c.expected, opt.required)
-        << c.required_set << c.required << c.to_optional;
+    EXPECT_EQ(c.expected, opt.required())
+        << c.said.has_value() << c.to_optional;
+    EXPECT_TRUE(opt.requirement.has_value());
   }
   default_to_optional = true;
   argwright_options.push_back(record("a"));
   argwright_options.push_back(record("b"));
-  argwright_options.back()->required_set = true;
+  argwright_options.back()->requirement = true;
   set_default_required_properties();
-  EXPECT_EQ(0, argwright_options[0]->required);
-  EXPECT_EQ(1, argwright_options[1]->required);
+  EXPECT_FALSE(argwright_options[0]->required());
+  EXPECT_TRUE(argwright_options[1]->required());
 }
 
 TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {
