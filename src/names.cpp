@@ -23,7 +23,9 @@ bool any_option(const Model &model, Predicate pred) {
   return false;
 }
 
-bool is_string_like(ArgType type) { return type == ARG_NO || type == ARG_STRING; }
+bool is_string_like(ArgType type) {
+  return type == ARG_NO || type == ARG_STRING;
+}
 
 }  // namespace
 

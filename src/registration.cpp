@@ -180,37 +180,62 @@ void take_section(argwright_option &opt) {
   opt.section_desc = current_section_desc;
 }
 
-CheckResult check_group(argwright_option &opt, bool is_group_option) {
-  if (!opt.group_name) {
-    if (!is_group_option) return {};
-    return refused(RES_MISSING_GROUP, "missing group specification");
-  }
-  if (!is_group_option)
-    return refused(RES_GROUP_FOR_NON_GROUP,
-                   "group specification for a non group option");
-  opt.requirement = false;
-  auto group = argwright_groups.find(*opt.group_name);
-  if (group == argwright_groups.end())
-    return refused(RES_GROUP_UNDEFINED, "group undefined",
-                   undefined_group_notes(opt));
-  opt.group_desc = group->second.desc;
+// Membership in a group or a mode: the record's keyword (groupoption,
+// modeoption) and its group= or mode= go together, and what it names is
+// defined.
+struct Membership {
+  const char *kind;  // "group" or "mode"
+  int missing, misplaced, undefined;
+  const char *misplaced_message;
+  std::vector<std::string> (*undefined_notes)(const argwright_option &);
+};
+
+const Membership kGroupMembership = {
+    "group", RES_MISSING_GROUP, RES_GROUP_FOR_NON_GROUP, RES_GROUP_UNDEFINED,
+    "group specification for a non group option", undefined_group_notes};
+const Membership kModeMembership = {
+    "mode", RES_MISSING_MODE, RES_MODE_FOR_NON_MODE, RES_MODE_UNDEFINED,
+    "mode specification for an option not belonging to a mode",
+    undefined_mode_notes};
+
+CheckResult check_member_keyword(const OptText &name, bool member_keyword,
+                                 const Membership &rule) {
+  if (!name && member_keyword)
+    return refused(rule.missing,
+                   std::string("missing ") + rule.kind + " specification");
+  if (name && !member_keyword)
+    return refused(rule.misplaced, rule.misplaced_message);
   return {};
 }
 
-CheckResult check_mode(argwright_option &opt, bool is_mode_option) {
-  if (!opt.mode_name) {
-    if (!is_mode_option) return {};
-    return refused(RES_MISSING_MODE, "missing mode specification");
-  }
-  if (!is_mode_option)
-    return refused(RES_MODE_FOR_NON_MODE,
-                   "mode specification for an option not belonging to a mode");
-  auto mode = argwright_modes.find(*opt.mode_name);
-  if (mode == argwright_modes.end())
-    return refused(RES_MODE_UNDEFINED, "mode undefined",
-                   undefined_mode_notes(opt));
-  opt.mode_desc = mode->second.desc;
+// The description of the group or mode the record names, into desc.
+template <typename Table>
+CheckResult take_definition(const Table &defined, const argwright_option &opt,
+                            const std::string &name, const Membership &rule,
+                            OptText &desc) {
+  auto found = defined.find(name);
+  if (found == defined.end())
+    return refused(rule.undefined, std::string(rule.kind) + " undefined",
+                   rule.undefined_notes(opt));
+  desc = found->second.desc;
   return {};
+}
+
+CheckResult check_group(argwright_option &opt, bool is_group_option) {
+  CheckResult result =
+      check_member_keyword(opt.group_name, is_group_option, kGroupMembership);
+  if (!result.ok() || !opt.group_name) return result;
+  opt.requirement = false;  // one member of a group at most is given
+  return take_definition(argwright_groups, opt, *opt.group_name,
+                         kGroupMembership, opt.group_desc);
+}
+
+CheckResult check_mode(argwright_option &opt, bool is_mode_option) {
+  CheckResult result =
+      check_member_keyword(opt.mode_name, is_mode_option, kModeMembership);
+  if (!result.ok() || !opt.mode_name) return result;
+  return take_definition(argwright_modes, opt, *opt.mode_name,
+                         kModeMembership, opt.mode_desc);
 }
 
 // getopt_long returns '?' for every option it does not know, so an option

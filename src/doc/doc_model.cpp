@@ -125,7 +125,8 @@ std::vector<std::string> accepted_values(const argwright_option &opt) {
 }
 
 std::string default_text(const argwright_option &opt) {
-  if (opt.arg_type == ARG_FLAG) return opt.flag_state == FlagState::On ? "on" : "off";
+  if (opt.arg_type == ARG_FLAG)
+    return opt.flag_state == FlagState::On ? "on" : "off";
   if (takes_argument(opt) && opt.default_value)
     return printed_text(*opt.default_value);
   return "";

@@ -49,7 +49,8 @@ void fill_option_field(option_arg_gen_class &field,
   if (opt.arg_type == ARG_NO)
     field.c_type.clear();
   else
-    assign_pointer_type(field.c_type, arg_type_info(opt.arg_type).c_type, opt.multiple);
+    assign_pointer_type(field.c_type, arg_type_info(opt.arg_type).c_type,
+                        opt.multiple);
   if (opt.arg_type == ARG_LONGLONG)
     assign_pointer_type(field.fallback_type, arg_type_info(ARG_LONG).c_type,
                         opt.multiple);

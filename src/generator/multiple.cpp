@@ -43,7 +43,8 @@ void assign_default_value_expr(std::string &to, const argwright_option &opt) {
 
 // Enum values are held in the int member of the generic value.
 const char *value_type_name(const argwright_option &opt) {
-  return opt.arg_type == ARG_ENUM ? "int" : arg_type_info(opt.arg_type).value_stem;
+  return opt.arg_type == ARG_ENUM ? "int"
+                                  : arg_type_info(opt.arg_type).value_stem;
 }
 
 }  // namespace

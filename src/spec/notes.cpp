@@ -150,8 +150,9 @@ std::vector<std::string> flag_property_notes(const argwright_option &opt) {
     notes.push_back("a flag takes no argument; drop 'values=', or give the "
                     "option a type instead of 'flag'");
   if (opt.requirement.has_value())
-    notes.push_back(*opt.requirement ? "flags are never required; drop 'required'"
-                                 : "flags are never required; drop 'optional'");
+    notes.push_back(*opt.requirement
+                        ? "flags are never required; drop 'required'"
+                        : "flags are never required; drop 'optional'");
   return notes;
 }
 
