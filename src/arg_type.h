@@ -53,8 +53,8 @@ inline constexpr ArgTypeInfo kArgTypes[] = {
     {ArgType::Double, "double", "ARG_DOUBLE", "double", "DOUBLE", "double"},
     {ArgType::LongDouble, "longdouble", "ARG_LONGDOUBLE", "long double",
      "LONGDOUBLE", "longdouble"},
-    {ArgType::LongLong, "longlong", "ARG_LONGLONG", "long long int",
-     "LONGLONG", "longlong"},
+    {ArgType::LongLong, "longlong", "ARG_LONGLONG", "long long int", "LONGLONG",
+     "longlong"},
     {ArgType::Enum, "enum", "ARG_ENUM", "enum", "ENUM", "int"},
 };
 

@@ -14,8 +14,8 @@ void add_automatic_option(const char *long_name, char short_name,
                           const char *description) {
   std::unique_ptr<argwright_option> opt;
   const CheckResult result = argwright_create_option(
-      opt, std::string(long_name), short_name, std::string(description),
-      ARG_NO, FlagState::Unset, 0, std::nullopt, std::nullopt, std::nullopt,
+      opt, std::string(long_name), short_name, std::string(description), ARG_NO,
+      FlagState::Unset, 0, std::nullopt, std::nullopt, std::nullopt,
       std::nullopt, nullptr, 0, 0);
   if (result.ok() && opt)
     argwright_options.insert(argwright_options.begin(), std::move(opt));

@@ -110,8 +110,7 @@ bool has_options_with_mode(const Model &model) {
 }
 
 bool has_required(const Model &model) {
-  if (any_option(model,
-                 [](const argwright_option &o) { return o.required(); }))
+  if (any_option(model, [](const argwright_option &o) { return o.required(); }))
     return true;
   for (const auto &entry : model.groups)
     if (entry.second.required) return true;

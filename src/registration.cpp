@@ -191,10 +191,17 @@ struct Membership {
 };
 
 const Membership kGroupMembership = {
-    "group", RES_MISSING_GROUP, RES_GROUP_FOR_NON_GROUP, RES_GROUP_UNDEFINED,
-    "group specification for a non group option", undefined_group_notes};
+    "group",
+    RES_MISSING_GROUP,
+    RES_GROUP_FOR_NON_GROUP,
+    RES_GROUP_UNDEFINED,
+    "group specification for a non group option",
+    undefined_group_notes};
 const Membership kModeMembership = {
-    "mode", RES_MISSING_MODE, RES_MODE_FOR_NON_MODE, RES_MODE_UNDEFINED,
+    "mode",
+    RES_MISSING_MODE,
+    RES_MODE_FOR_NON_MODE,
+    RES_MODE_UNDEFINED,
     "mode specification for an option not belonging to a mode",
     undefined_mode_notes};
 
@@ -234,8 +241,8 @@ CheckResult check_mode(argwright_option &opt, bool is_mode_option) {
   CheckResult result =
       check_member_keyword(opt.mode_name, is_mode_option, kModeMembership);
   if (!result.ok() || !opt.mode_name) return result;
-  return take_definition(argwright_modes, opt, *opt.mode_name,
-                         kModeMembership, opt.mode_desc);
+  return take_definition(argwright_modes, opt, *opt.mode_name, kModeMembership,
+                         opt.mode_desc);
 }
 
 // getopt_long returns '?' for every option it does not know, so an option
@@ -261,8 +268,8 @@ CheckResult check_flag(argwright_option &opt) {
   if (opt.flag_state == FlagState::Unset)
     return refused(RES_FLAG_STATUS, "you must specify the default flag status",
                    {"write 'flag on' or 'flag off'"});
-  if (opt.default_value || opt.multiple || opt.arg_optional ||
-      opt.type_label || opt.accepted_values || opt.requirement.has_value())
+  if (opt.default_value || opt.multiple || opt.arg_optional || opt.type_label ||
+      opt.accepted_values || opt.requirement.has_value())
     return not_for_this_kind(opt);
   opt.requirement = false;
   return {};
@@ -466,19 +473,16 @@ CheckResult validate_option(argwright_option &opt, const Validation &how) {
 }  // namespace
 
 CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
-                           bool is_mode_option) {
+                                   bool is_mode_option) {
   return validate_option(opt, {true, is_group_option, is_mode_option});
 }
 
-CheckResult argwright_create_option(std::unique_ptr<argwright_option> &out,
-                            const OptText &long_name, char short_name,
-                            const OptText &description, ArgType type,
-                            FlagState flag_state, int required,
-                            const OptText &default_value,
-                            const OptText &group, const OptText &mode,
-                            const OptText &type_label,
-                            std::unique_ptr<AcceptedValues> values,
-                            int multiple, int arg_optional) {
+CheckResult argwright_create_option(
+    std::unique_ptr<argwright_option> &out, const OptText &long_name,
+    char short_name, const OptText &description, ArgType type,
+    FlagState flag_state, int required, const OptText &default_value,
+    const OptText &group, const OptText &mode, const OptText &type_label,
+    std::unique_ptr<AcceptedValues> values, int multiple, int arg_optional) {
   out.reset();
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = long_name;
@@ -526,13 +530,13 @@ CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt) {
 }
 
 CheckResult argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, ArgType type,
-                         FlagState flag_state,
-                         int required, const OptText &default_value,
-                         const OptText &group, const OptText &mode,
-                         const OptText &type_label,
-                         std::unique_ptr<AcceptedValues> values, int multiple,
-                         int arg_optional) {
+                                 const OptText &description, ArgType type,
+                                 FlagState flag_state, int required,
+                                 const OptText &default_value,
+                                 const OptText &group, const OptText &mode,
+                                 const OptText &type_label,
+                                 std::unique_ptr<AcceptedValues> values,
+                                 int multiple, int arg_optional) {
   std::unique_ptr<argwright_option> opt;
   CheckResult result = argwright_create_option(
       opt, long_name, short_name, description, type, flag_state, required,

@@ -70,18 +70,15 @@ bool default_underflows(const std::string &value, ArgType type);
 bool check_values(const AcceptedValues &values, ArgType type);
 
 CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
-                           bool is_mode_option);
+                                   bool is_mode_option);
 
 // Builds and validates a record in one call; short_name '-' means none.
-CheckResult argwright_create_option(std::unique_ptr<argwright_option> &out,
-                            const OptText &long_name, char short_name,
-                            const OptText &description, ArgType type,
-                            FlagState flag_state, int required,
-                            const OptText &default_value,
-                            const OptText &group, const OptText &mode,
-                            const OptText &type_label,
-                            std::unique_ptr<AcceptedValues> values,
-                            int multiple, int arg_optional);
+CheckResult argwright_create_option(
+    std::unique_ptr<argwright_option> &out, const OptText &long_name,
+    char short_name, const OptText &description, ArgType type,
+    FlagState flag_state, int required, const OptText &default_value,
+    const OptText &group, const OptText &mode, const OptText &type_label,
+    std::unique_ptr<AcceptedValues> values, int multiple, int arg_optional);
 
 // Appends the record unless its long name or short letter is taken; on
 // failure the record stays with the caller.
@@ -90,13 +87,13 @@ CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt);
 // first form does: the same checks in the same order as a record declared
 // in a spec file, whose clash with a registered name is looked up last.
 CheckResult argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, ArgType type,
-                         FlagState flag_state,
-                         int required, const OptText &default_value,
-                         const OptText &group, const OptText &mode,
-                         const OptText &type_label,
-                         std::unique_ptr<AcceptedValues> values, int multiple,
-                         int arg_optional);
+                                 const OptText &description, ArgType type,
+                                 FlagState flag_state, int required,
+                                 const OptText &default_value,
+                                 const OptText &group, const OptText &mode,
+                                 const OptText &type_label,
+                                 std::unique_ptr<AcceptedValues> values,
+                                 int multiple, int arg_optional);
 
 bool check_dependencies();
 // Reports each required group that no option belongs to.

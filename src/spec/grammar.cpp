@@ -552,8 +552,8 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   // The group check makes every member optional.
   const bool required_member =
       kw.code == TK_GROUPOPTION && opt->requirement.value_or(false);
-  CheckResult result = argwright_check_option(
-      *opt, kw.code == TK_GROUPOPTION, kw.code == TK_MODEOPTION);
+  CheckResult result = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
+                                              kw.code == TK_MODEOPTION);
   report_refusal(result, *opt);
   if (!result.ok()) throw ParseStopped();
 

@@ -12,9 +12,7 @@
 
 namespace {
 
-const char *type_keyword(ArgType type) {
-  return arg_type_info(type).keyword;
-}
+const char *type_keyword(ArgType type) { return arg_type_info(type).keyword; }
 
 // Whether a value that the numeric check refused is a well-formed number
 // that only lies outside the type's range.
@@ -174,16 +172,14 @@ std::vector<std::string> invalid_identifier_notes(const argwright_option &opt) {
 }
 
 std::vector<std::string> undefined_group_notes(const argwright_option &opt) {
-  return {undefined_name_note("group", opt.group_name.value_or(""),
-                              names_of(argwright_groups),
-                              "groups defined so far",
-                              "none is defined so far")};
+  return {undefined_name_note(
+      "group", opt.group_name.value_or(""), names_of(argwright_groups),
+      "groups defined so far", "none is defined so far")};
 }
 
 std::vector<std::string> undefined_mode_notes(const argwright_option &opt) {
   return {undefined_name_note("mode", opt.mode_name.value_or(""),
-                              names_of(argwright_modes),
-                              "modes defined so far",
+                              names_of(argwright_modes), "modes defined so far",
                               "none is defined so far")};
 }
 

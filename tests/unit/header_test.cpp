@@ -94,8 +94,8 @@ TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
       {"int without default", ARG_INT, nullptr, false, FlagState::Unset,
        "int x_arg;\t/**< @brief Desc.  */\n  " + orig + help},
       {"long double", ARG_LONGDOUBLE, "1.5", false, FlagState::Unset,
-       "long double x_arg;\t/**< @brief Desc (default='1.5').  */\n  " +
-           orig + help},
+       "long double x_arg;\t/**< @brief Desc (default='1.5').  */\n  " + orig +
+           help},
       {"flag on", ARG_FLAG, nullptr, false, FlagState::On,
        "int x_flag;\t/**< @brief Desc (default=on).  */\n  " + help},
       {"flag off", ARG_FLAG, nullptr, false, FlagState::Off,
@@ -126,7 +126,8 @@ TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
       {"multiple int", ARG_INT, nullptr, true, FlagState::Unset,
        "int* x_arg;\t/**< @brief Desc.  */\n  " + orig_multiple + bounds +
            help},
-      {"multiple without argument", ARG_NO, nullptr, true, FlagState::Unset, bounds + help},
+      {"multiple without argument", ARG_NO, nullptr, true, FlagState::Unset,
+       bounds + help},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

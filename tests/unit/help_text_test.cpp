@@ -273,8 +273,8 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        "      --opt                     the thing"},
       {"string with label", [](argwright_option &o) { o.type_label = "file"; },
        ARG_STRING, 'o', "  -o, --opt=file                the thing"},
-      {"int with default",
-       [](argwright_option &o) { o.default_value = "3"; }, ARG_INT, 'o',
+      {"int with default", [](argwright_option &o) { o.default_value = "3"; },
+       ARG_INT, 'o',
        "  -o, --opt=INT                 the thing  (default=`3')"},
       {"short", [](argwright_option &) {}, ARG_SHORT, 0,
        "      --opt=SHORT               the thing"},
@@ -295,10 +295,12 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        },
        ARG_STRING, 'u',
        "  -u, --opt[=STRING]            the thing  (default=`FILES')"},
-      {"flag on", [](argwright_option &o) { o.flag_state = FlagState::On; }, ARG_FLAG,
-       'g', "  -g, --opt                     the thing  (default=on)"},
-      {"flag off", [](argwright_option &o) { o.flag_state = FlagState::Off; }, ARG_FLAG,
-       'g', "  -g, --opt                     the thing  (default=off)"},
+      {"flag on", [](argwright_option &o) { o.flag_state = FlagState::On; },
+       ARG_FLAG, 'g',
+       "  -g, --opt                     the thing  (default=on)"},
+      {"flag off", [](argwright_option &o) { o.flag_state = FlagState::Off; },
+       ARG_FLAG, 'g',
+       "  -g, --opt                     the thing  (default=off)"},
       {"enum with values and default",
        [](argwright_option &o) {
          set_values(o, {"a", "b"});
@@ -309,8 +311,7 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        "values=\\\"a\\\", \\\"b\\\"\\n" +
            blanks(34) + "default=`a')"},
       {"values without default",
-       [](argwright_option &o) { set_values(o, {"x"}); },
-       ARG_STRING, 0,
+       [](argwright_option &o) { set_values(o, {"x"}); }, ARG_STRING, 0,
        "      --opt=STRING              the thing  (possible "
        "values=\\\"x\\\")"},
       {"required without marker text",

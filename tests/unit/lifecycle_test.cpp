@@ -41,7 +41,8 @@ class LifecycleTest : public ModelTest {
       argwright_free();
       argwright_option &opt = add("x", c.type);
       opt.multiple = c.multiple;
-      if (c.type == ARG_FLAG) opt.flag_state = c.default_value ? FlagState::On : FlagState::Off;
+      if (c.type == ARG_FLAG)
+        opt.flag_state = c.default_value ? FlagState::On : FlagState::Off;
       if (c.type == ARG_ENUM) set_values(opt, {"a", "-v"});
       if (c.default_value && c.type != ARG_FLAG)
         set_default(opt, c.default_value);

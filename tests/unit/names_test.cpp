@@ -26,23 +26,23 @@ void expect_conversions(const std::function<std::string(const std::string &)>
   }
 }
 
-TEST(NameConversion, CanonizeNamesReplacesDashDotSlashOnly) {
+TEST(NameConversion, CanonizeIdentifierReplacesDashDotSlashOnly) {
   expect_conversions(canonize_identifier, {
-                                         {"a-b.c/d", "a_b_c_d"},
-                                         {"a b", "a b"},
-                                         {"--", "__"},
-                                         {"a\\b+c", "a\\b+c"},
-                                         {"", ""},
-                                     });
+                                              {"a-b.c/d", "a_b_c_d"},
+                                              {"a b", "a b"},
+                                              {"--", "__"},
+                                              {"a\\b+c", "a\\b+c"},
+                                              {"", ""},
+                                          });
 }
 
-TEST(NameConversion, CanonizeNameAlsoReplacesBlank) {
+TEST(NameConversion, CanonizeGroupNameAlsoReplacesBlank) {
   expect_conversions(canonize_group_name, {
-                                        {"a-b.c/d", "a_b_c_d"},
-                                        {"my group", "my_group"},
-                                        {"a\tb", "a\tb"},
-                                        {"", ""},
-                                    });
+                                              {"a-b.c/d", "a_b_c_d"},
+                                              {"my group", "my_group"},
+                                              {"a\tb", "a\tb"},
+                                              {"", ""},
+                                          });
 }
 
 TEST(NameConversion, CanonizeEnumSpellsOutSigns) {

@@ -64,7 +64,10 @@ TEST_F(Registration, EveryRuleWritesItsMessage) {
        RES_BUG, "bug found!!"},
       {[](argwright_option &o) { o.group_name = "x"; }, true, false,
        RES_GROUP_UNDEFINED, "group undefined"},
-      {[](argwright_option &o) { o.default_value = "x"; o.arg_type = ARG_INT; },
+      {[](argwright_option &o) {
+         o.default_value = "x";
+         o.arg_type = ARG_INT;
+       },
        false, false, RES_INVALID_DEFAULT, "invalid default value"},
       {[](argwright_option &o) { o.flag_state = FlagState::On; }, false, false,
        RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
@@ -214,9 +217,10 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   auto add = [](const char *long_name, char letter, const OptText &group,
                 const OptText &def) {
     return argwright_add_option(std::string(long_name), letter,
-                                std::string("d"), ARG_INT, FlagState::Unset, 1, def,
-                                group,
-                                std::nullopt, std::nullopt, nullptr, 0, 0).code;
+                                std::string("d"), ARG_INT, FlagState::Unset, 1,
+                                def, group, std::nullopt, std::nullopt, nullptr,
+                                0, 0)
+        .code;
   };
   auto declare = [](const char *long_name, char letter, const OptText &group,
                     const OptText &def) {
@@ -316,28 +320,28 @@ void as_flag(argwright_option &o) {
 TEST_F(Registration, CheckOptionEachRule) {
   run_check_cases({
       {"plain option", [](argwright_option &) {}, false, false, RES_OK},
-      {"empty long name", [](argwright_option &o) { o.long_name = ""; },
-       false, false, RES_INVALID_IDENTIFIER},
-      {"no long name", [](argwright_option &o) { o.long_name.reset(); },
-       false, false, RES_BUG},
+      {"empty long name", [](argwright_option &o) { o.long_name = ""; }, false,
+       false, RES_INVALID_IDENTIFIER},
+      {"no long name", [](argwright_option &o) { o.long_name.reset(); }, false,
+       false, RES_BUG},
       {"no description", [](argwright_option &o) { o.description.reset(); },
        false, false, RES_BUG},
-      {"help", [](argwright_option &o) { o.long_name = "help"; }, false,
-       false, RES_HELP_REDEFINED},
+      {"help", [](argwright_option &o) { o.long_name = "help"; }, false, false,
+       RES_HELP_REDEFINED},
       {"version", [](argwright_option &o) { o.long_name = "version"; }, false,
        false, RES_VERSION_REDEFINED},
       {"group in non-group option",
        [](argwright_option &o) { o.group_name = "g"; }, false, false,
        RES_GROUP_FOR_NON_GROUP},
-      {"undefined group", [](argwright_option &o) { o.group_name = "x"; },
-       true, false, RES_GROUP_UNDEFINED},
+      {"undefined group", [](argwright_option &o) { o.group_name = "x"; }, true,
+       false, RES_GROUP_UNDEFINED},
       {"group option without group", [](argwright_option &) {}, true, false,
        RES_MISSING_GROUP},
       {"mode in non-mode option",
        [](argwright_option &o) { o.mode_name = "m"; }, false, false,
        RES_MODE_FOR_NON_MODE},
-      {"undefined mode", [](argwright_option &o) { o.mode_name = "x"; },
-       false, true, RES_MODE_UNDEFINED},
+      {"undefined mode", [](argwright_option &o) { o.mode_name = "x"; }, false,
+       true, RES_MODE_UNDEFINED},
       {"mode option without mode", [](argwright_option &) {}, false, true,
        RES_MISSING_MODE},
       {"group and mode",
@@ -346,9 +350,8 @@ TEST_F(Registration, CheckOptionEachRule) {
          o.mode_name = "m";
        },
        true, true, RES_BUG},
-      {"flag without state",
-       [](argwright_option &o) { o.arg_type = ARG_FLAG; }, false, false,
-       RES_FLAG_STATUS},
+      {"flag without state", [](argwright_option &o) { o.arg_type = ARG_FLAG; },
+       false, false, RES_FLAG_STATUS},
       {"flag", as_flag, false, false, RES_OK},
       {"flag with default",
        [](argwright_option &o) {
@@ -426,7 +429,9 @@ TEST_F(Registration, CheckOptionEachRule) {
        },
        false, false, RES_DUPLICATE_VALUE},
       {"string value listed twice",
-       [](argwright_option &o) { o.accepted_values = values_of({"a", "a"}); },
+       [](argwright_option &o) {
+         o.accepted_values = values_of({"a", "a"});
+       },
        false, false, RES_OK},
   });
 }
@@ -595,7 +600,8 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
 TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
   argwright_set_text(std::string("waiting"));
   auto help = record("help");
-  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false).code);
+  EXPECT_EQ(RES_HELP_REDEFINED,
+            argwright_check_option(*help, false, false).code);
   EXPECT_FALSE(help->text_before);
   EXPECT_EQ("waiting", current_text.value_or(""));
 
@@ -632,7 +638,8 @@ TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
     SCOPED_TRACE(c.what);
     argwright_free();
     c.switch_off();
-    EXPECT_EQ(c.help, argwright_check_option(*record("help"), false, false).code);
+    EXPECT_EQ(c.help,
+              argwright_check_option(*record("help"), false, false).code);
     EXPECT_EQ(c.version,
               argwright_check_option(*record("version"), false, false).code);
   }
@@ -640,7 +647,8 @@ TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
 
 TEST_F(Registration, ArgsGivenLaterDoesNotAllowEarlierHelp) {
   auto help = record("help");
-  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false).code);
+  EXPECT_EQ(RES_HELP_REDEFINED,
+            argwright_check_option(*help, false, false).code);
   argwright_set_args(std::string("--no-help"));
   EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false).code);
 }
@@ -695,7 +703,8 @@ TEST(NumericValidity, ConversionAndRange) {
       {"anything", ARG_FLAG, true},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.value) + " as " + arg_type_info(c.type).constant);
+    SCOPED_TRACE(std::string(c.value) + " as " +
+                 arg_type_info(c.type).constant);
     EXPECT_EQ(c.valid, check_numeric_validity(c.value, c.type));
   }
   for (const ArgTypeInfo &info : kArgTypes)
@@ -792,13 +801,13 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
       continue;
     }
     EXPECT_EQ(RES_INVALID_IDENTIFIER, result.code);
-    EXPECT_EQ(std::string("invalid name for a C identifier: '") + c.offending +
-                  "'",
-              result.message);
+    EXPECT_EQ(
+        std::string("invalid name for a C identifier: '") + c.offending + "'",
+        result.message);
   }
   auto with_nul = record(std::string("a\0b", 3));
-  EXPECT_EQ(RES_INVALID_IDENTIFIER, argwright_check_option(*with_nul, false,
-                                                           false).code);
+  EXPECT_EQ(RES_INVALID_IDENTIFIER,
+            argwright_check_option(*with_nul, false, false).code);
 }
 
 struct Created {
@@ -812,10 +821,10 @@ Created create(const OptText &long_name, const OptText &desc,
                const OptText &mode = std::nullopt,
                std::unique_ptr<AcceptedValues> values = nullptr) {
   Created result;
-  result.code = argwright_create_option(result.opt, long_name, '-', desc,
-                                        type, FlagState::Unset, 1, def, group,
-                                        mode,
-                                        std::nullopt, std::move(values), 0, 0).code;
+  result.code = argwright_create_option(result.opt, long_name, '-', desc, type,
+                                        FlagState::Unset, 1, def, group, mode,
+                                        std::nullopt, std::move(values), 0, 0)
+                    .code;
   return result;
 }
 
@@ -870,12 +879,11 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   argwright_set_text(std::string("free"));
   std::unique_ptr<argwright_option> opt;
   ASSERT_EQ(RES_OK,
-            argwright_create_option(opt, std::string("full-help"), 'F',
-                                    std::string("Print all"), ARG_NO,
-                                    FlagState::Unset, 1,
-                                    std::string("b"), std::string("g"),
-                                    std::nullopt, std::string("LBL"),
-                                    values_of({"a", "b"}), 1, 1).code);
+            argwright_create_option(
+                opt, std::string("full-help"), 'F', std::string("Print all"),
+                ARG_NO, FlagState::Unset, 1, std::string("b"), std::string("g"),
+                std::nullopt, std::string("LBL"), values_of({"a", "b"}), 1, 1)
+                .code);
   EXPECT_EQ('F', opt->short_name);
   EXPECT_EQ("full-help", *opt->long_name);
   EXPECT_EQ("Print all", *opt->description);
@@ -947,8 +955,10 @@ TEST_F(Registration, RequiredDefaults) {
     bool expected;
   };
   const Case cases[] = {
-      {std::nullopt, false, true}, {std::nullopt, true, false},
-      {true, true, true},          {false, false, false},
+      {std::nullopt, false, true},
+      {std::nullopt, true, false},
+      {true, true, true},
+      {false, false, false},
   };
   for (const Case &c : cases) {
     argwright_option opt;

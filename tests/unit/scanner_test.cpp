@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "spec/scanner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "model.h"
-#include "spec/scanner.h"
 #include "spec/words.h"
 #include "spec_test_util.h"
 
@@ -37,7 +37,9 @@ std::string token_name(int code) {
 // One token as text: keywords by name, valued tokens with their value.
 std::string render(int code) {
   switch (code) {
-    case TK_ARGTYPE: return "ARGTYPE(" + std::to_string(static_cast<int>(yylval.argtype)) + ")";
+    case TK_ARGTYPE:
+      return "ARGTYPE(" + std::to_string(static_cast<int>(yylval.argtype)) +
+             ")";
     case TK_CHAR: return std::string("CHAR(") + yylval.chr + ")";
     case TK_STRING: return "STRING(" + yylval.text + ")";
     case TK_NUMBER: return "NUMBER(" + yylval.text + ")";

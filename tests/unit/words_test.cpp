@@ -1,5 +1,7 @@
 // The README's tables of statements and option properties against the
 // table of the language's words: a word missing from either side fails.
+#include "spec/words.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "spec/words.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ std::vector<std::string> words_in(const std::string &cell) {
   for (std::sregex_iterator s(cell.begin(), cell.end(), span), end; s != end;
        ++s) {
     const std::string code = std::regex_replace((*s)[1].str(), quoted, "");
-    for (std::sregex_iterator w(code.begin(), code.end(), word); w != end;
-         ++w)
+    for (std::sregex_iterator w(code.begin(), code.end(), word); w != end; ++w)
       words.push_back(w->str());
   }
   return words;
