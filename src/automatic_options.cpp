@@ -13,11 +13,11 @@ namespace {
 void add_automatic_option(const char *long_name, char short_name,
                           const char *description) {
   std::unique_ptr<argwright_option> opt;
-  int code = argwright_create_option(opt, std::string(long_name), short_name,
-                                     std::string(description), ARG_NO, 0, 0,
-                                     std::nullopt, std::nullopt, std::nullopt,
-                                     std::nullopt, nullptr, 0, 0);
-  if (code == RES_OK && opt)
+  const CheckResult result = argwright_create_option(
+      opt, std::string(long_name), short_name, std::string(description), ARG_NO,
+      FlagState::Unset, 0, std::nullopt, std::nullopt, std::nullopt,
+      std::nullopt, nullptr, 0, 0);
+  if (result.ok() && opt)
     argwright_options.insert(argwright_options.begin(), std::move(opt));
 }
 
@@ -25,9 +25,9 @@ void add_automatic_option(const char *long_name, char short_name,
 // spec file defines the long name itself.
 std::optional<char> automatic_letter(const char *long_name, char letter) {
   switch (argwright_has_option(long_name, letter)) {
-    case 2:
+    case RES_REQ_LONG_OPTION:
       return std::nullopt;
-    case 3:
+    case RES_REQ_SHORT_OPTION:
       return '-';
     default:
       return letter;

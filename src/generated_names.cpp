@@ -337,7 +337,7 @@ std::vector<Declared> structure_names(const std::string &structure) {
 
 // The include guard of the header.
 std::string include_guard(const std::string &file_name) {
-  return canonize_names(to_upper(strip_path(file_name))) + "_H";
+  return canonize_identifier(to_upper(strip_path(file_name))) + "_H";
 }
 
 // The enum types and constants and the group reset functions, named after
@@ -355,7 +355,8 @@ std::vector<Declared> spec_names(const Model &model) {
   }
   for (const auto &group : model.groups)
     names.push_back(
-        {"reset_group_" + canonize_name(group.first), Kind::Object, kFromSpec});
+        {"reset_group_" + canonize_group_name(group.first), Kind::Object,
+         kFromSpec});
   return names;
 }
 
@@ -503,7 +504,7 @@ std::vector<NameOptionProblem> name_option_problems(
   std::optional<NameOptionProblem> found[4];
   found[kFile] = file_name_problem(names, declared);
 
-  const std::string parser = canonize_names(names.func_name);
+  const std::string parser = canonize_identifier(names.func_name);
   if (!is_identifier(parser))
     found[kFunc] = invalid_identifier(kFunc, names.func_name);
   else

@@ -130,7 +130,7 @@ void show_help(const CmdlineParserCreator &creator) {
   const std::string purpose = compiled_text(creator.generate_purpose());
   if (!purpose.empty()) std::cout << "\n" << purpose << "\n";
   std::cout << "\n"
-            << compiled_text("Usage: " + creator.generate_usage_string(false))
+            << compiled_text("Usage: " + creator.generate_usage_string())
             << "\n\n";
   const std::string description =
       compiled_text(creator.generate_description());
@@ -233,7 +233,8 @@ int run(int argc, char **given_argv) {
 
   const bool no_options = argwright_options.empty();
   if (!apply_args_statement(args_info)) return 1;
-  if (!complete_model(args_info)) return release_and_fail();
+  if (!complete_model(tool_switches(args_info)))
+    return release_and_fail();
 
   const std::string command_line = command_line_text(argc, given_argv, current_args);
   std::unique_ptr<CmdlineParserCreator> creator =

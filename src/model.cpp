@@ -1,23 +1,6 @@
-// Storage of the option model: the type name tables, the accepted-values
+// Storage of the option model: the accepted-values
 // set and the one Model object, with the names that refer into it.
 #include "model.h"
-
-const char *const arg_type_constants[ARG_TYPE_COUNT] = {
-    "ARG_NO",     "ARG_FLAG",   "ARG_STRING",     "ARG_INT",
-    "ARG_SHORT",  "ARG_LONG",   "ARG_FLOAT",      "ARG_DOUBLE",
-    "ARG_LONGDOUBLE", "ARG_LONGLONG", "ARG_ENUM"};
-
-const char *const arg_types[ARG_TYPE_COUNT] = {
-    nullptr, "int",    "char *",      "int",           "short", "long",
-    "float", "double", "long double", "long long int", "enum"};
-
-const char *const arg_names[ARG_TYPE_COUNT] = {
-    nullptr, nullptr,  "STRING",     "INT",      "SHORT", "LONG",
-    "FLOAT", "DOUBLE", "LONGDOUBLE", "LONGLONG", "ENUM"};
-
-const char *const arg_types_names[ARG_TYPE_COUNT] = {
-    nullptr, "int",    "string",     "int",      "short", "long",
-    "float", "double", "longdouble", "longlong", "int"};
 
 void AcceptedValues::insert(std::string value) {
   if (ordered_.empty()) ordered_.reserve(4);  // most lists are that short

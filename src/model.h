@@ -11,35 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "arg_type.h"
 #include "spec/reader_state.h"
 #include "text_table.h"
 
 using OptText = std::optional<std::string>;
-
-// Argument types; the numbers index the four name tables below.
-enum ArgType {
-  ARG_NO = 0,
-  ARG_FLAG,
-  ARG_STRING,
-  ARG_INT,
-  ARG_SHORT,
-  ARG_LONG,
-  ARG_FLOAT,
-  ARG_DOUBLE,
-  ARG_LONGDOUBLE,
-  ARG_LONGLONG,
-  ARG_ENUM
-};
-constexpr int ARG_TYPE_COUNT = 11;
-
-// Enumerator text used in generated code ("ARG_STRING").
-extern const char *const arg_type_constants[ARG_TYPE_COUNT];
-// C type of the value field ("char *"); null for ARG_NO.
-extern const char *const arg_types[ARG_TYPE_COUNT];
-// Placeholder shown in help ("STRING"); null for ARG_NO and ARG_FLAG.
-extern const char *const arg_names[ARG_TYPE_COUNT];
-// Stem of the generic value union member ("string" -> string_arg).
-extern const char *const arg_types_names[ARG_TYPE_COUNT];
 
 // The values an option accepts, in insertion order (duplicates kept).
 // Lists are short and asked about once, so membership is a linear search.
@@ -57,16 +33,20 @@ class AcceptedValues {
   std::vector<std::string> ordered_;
 };
 
+// The initial state of a flag: 'flag on' or 'flag off', or neither said.
+enum class FlagState { Unset, Off, On };
+
 struct argwright_option {
   signed char short_name = 0;  // 0: no short form
   OptText long_name;
   OptText description;
-  int arg_type = ARG_NO;
-  int flag_state = -1;  // -1 not a flag, 0 off, 1 on
-  int required = 1;
-  bool required_set = false;
+  ArgType arg_type = ArgType::None;
+  FlagState flag_state = FlagState::Unset;
+  // Whether the option must be given, as the spec file says ('required',
+  // 'optional') or a check decides; none until the run's default is
+  // applied.
+  std::optional<bool> requirement;
   OptText arg_var;  // C identifier, derived after reading
-  int default_given = 0;
   OptText default_value;
   OptText group_name;
   OptText group_desc;
@@ -90,6 +70,8 @@ struct argwright_option {
 
   // A run makes and drops a record per option: records come from blocks
   // of many and go back to a list of free ones, in a few steps (model.cpp).
+  bool required() const { return requirement.value_or(true); }
+
   static void *operator new(size_t size);
   static void operator delete(void *record, size_t size) noexcept;
 };
@@ -180,10 +162,8 @@ struct Model {
   bool no_help_given = false;
   bool no_version_given = false;
 
-  // Kept by registration: the lookup of registered names, and the last
-  // text refused as a C identifier (for the message of its result code).
+  // Kept by registration: the lookup of registered names.
   OptionIndex option_index;
-  std::string last_invalid_identifier;
 
   ReaderState reader;
 };

@@ -23,15 +23,17 @@ bool any_option(const Model &model, Predicate pred) {
   return false;
 }
 
-bool is_string_like(int type) { return type == ARG_NO || type == ARG_STRING; }
+bool is_string_like(ArgType type) {
+  return type == ARG_NO || type == ARG_STRING;
+}
 
 }  // namespace
 
-std::string canonize_names(const std::string &name) {
+std::string canonize_identifier(const std::string &name) {
   return replace_chars(name, "-./");
 }
 
-std::string canonize_name(const std::string &name) {
+std::string canonize_group_name(const std::string &name) {
   return replace_chars(name, "-./ ");
 }
 
@@ -76,12 +78,6 @@ bool has_multiple_options_with_type(const Model &model) {
   });
 }
 
-bool has_multiple_options_with_default(const Model &model) {
-  return any_option(model, [](const argwright_option &o) {
-    return o.multiple && o.default_given;
-  });
-}
-
 bool has_multiple_options_string(const Model &model) {
   return any_option(model, [](const argwright_option &o) {
     return o.multiple && o.arg_type == ARG_STRING;
@@ -114,8 +110,7 @@ bool has_options_with_mode(const Model &model) {
 }
 
 bool has_required(const Model &model) {
-  if (any_option(model,
-                 [](const argwright_option &o) { return o.required != 0; }))
+  if (any_option(model, [](const argwright_option &o) { return o.required(); }))
     return true;
   for (const auto &entry : model.groups)
     if (entry.second.required) return true;
@@ -145,17 +140,6 @@ bool string_contains(const OptText &text, const std::string &pattern) {
 std::string create_filename(const std::string &name,
                             const std::string &extension) {
   return name + "." + extension;
-}
-
-std::unique_ptr<std::ofstream> open_fstream(const std::string &filename) {
-  // Binary, so that lines end in "\n" on every platform.
-  auto stream = std::make_unique<std::ofstream>(
-      filename, std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!stream->is_open()) {
-    std::fprintf(stderr, "Error creating %s\n", filename.c_str());
-    return nullptr;
-  }
-  return stream;
 }
 
 namespace {

@@ -11,8 +11,10 @@
 #include "output_file.h"
 #include "skels/text_buffer.h"
 
-std::string canonize_names(const std::string &name);  // - . /  -> _
-std::string canonize_name(const std::string &name);   // - . / blank -> _
+// A file or function name as part of a C identifier: - . / -> _
+std::string canonize_identifier(const std::string &name);
+// A group or mode name, which may hold blanks: - . / blank -> _
+std::string canonize_group_name(const std::string &name);
 std::string canonize_enum(const std::string &value);  // - -> MINUS_, + -> PLUS_
 // Appends canonize_enum(value) to the text.
 void append_canonized_enum(std::string &text, const std::string &value);
@@ -21,7 +23,6 @@ std::string to_upper(const std::string &text);
 
 bool has_multiple_options(const Model &model);
 bool has_multiple_options_with_type(const Model &model);
-bool has_multiple_options_with_default(const Model &model);
 bool has_multiple_options_string(const Model &model);
 bool has_multiple_options_all_string(const Model &model);
 bool has_options_with_details(const Model &model, bool strict_hidden);
@@ -35,9 +36,6 @@ bool has_values(const Model &model);
 bool string_contains(const OptText &text, const std::string &pattern);
 std::string create_filename(const std::string &name,
                             const std::string &extension);
-// Creates or truncates the file; prints "Error creating %s" and returns
-// null when it cannot.
-std::unique_ptr<std::ofstream> open_fstream(const std::string &filename);
 
 // An output file of the generated code, written as OutputFile writes it:
 // a failed write leaves no partial file in place of a regular one.

@@ -33,7 +33,8 @@ constexpr CharSet identifier_chars_and(std::string_view extra) {
 }
 
 constexpr CharSet kLongNameChars = identifier_chars_and("-.");  // canonize_var
-constexpr CharSet kNameChars = identifier_chars_and("-./ ");  // canonize_name
+// canonize_group_name
+constexpr CharSet kNameChars = identifier_chars_and("-./ ");
 constexpr CharSet kEnumValueChars = identifier_chars_and("-+");  // canonize_enum
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -61,7 +62,7 @@ namespace {
 
 // The first name of the record that would not give a valid C identifier
 // in generated code: long name, group, mode, then each enum value (as
-// canonize_var, canonize_name and canonize_enum convert them).
+// canonize_var, canonize_group_name and canonize_enum convert them).
 std::optional<std::string> find_invalid_identifier(
     const argwright_option &opt) {
   if (opt.long_name && !usable_long_name(*opt.long_name)) return opt.long_name;
@@ -75,11 +76,17 @@ std::optional<std::string> find_invalid_identifier(
   return std::nullopt;
 }
 
-int check_identifiers(const argwright_option &opt) {
+CheckResult refused(int code, std::string message,
+                    std::vector<std::string> notes = {}) {
+  return {code, std::move(message), std::move(notes)};
+}
+
+CheckResult check_identifiers(const argwright_option &opt) {
   std::optional<std::string> bad = find_invalid_identifier(opt);
-  if (!bad) return RES_OK;
-  argwright_model.last_invalid_identifier = *bad;
-  return RES_INVALID_IDENTIFIER;
+  if (!bad) return {};
+  return refused(RES_INVALID_IDENTIFIER,
+                 "invalid name for a C identifier: '" + *bad + "'",
+                 invalid_identifier_notes(opt));
 }
 
 // The first value an enum option lists twice: it would declare the same
@@ -108,16 +115,7 @@ bool has_accepted_values(const argwright_option &opt) {
   return opt.accepted_values && !opt.accepted_values->empty();
 }
 
-bool is_integer_type(int type) {
-  return type == ARG_INT || type == ARG_SHORT || type == ARG_LONG ||
-         type == ARG_LONGLONG;
-}
-
-bool is_floating_type(int type) {
-  return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
-}
-
-bool valid_integer(const std::string &value, int type) {
+bool valid_integer(const std::string &value, ArgType type) {
   const char *begin = value.c_str();
   const char *end = begin + value.size();
   char *stop = nullptr;
@@ -139,7 +137,7 @@ struct FloatingRead {
   bool out_of_range;
 };
 
-FloatingRead read_floating(const std::string &text, int type) {
+FloatingRead read_floating(const std::string &text, ArgType type) {
   const char *begin = text.c_str();
   char *stop = nullptr;
   errno = 0;
@@ -156,14 +154,14 @@ FloatingRead read_floating(const std::string &text, int type) {
 // A number that the conversion reads without overflow: it gives an
 // infinity then, and an infinity or NaN has no C constant to be written as.
 // (An underflow is a question for defaults only.)
-bool valid_floating(const std::string &value, int type) {
+bool valid_floating(const std::string &value, ArgType type) {
   const FloatingRead read = read_floating(value, type);
   return read.whole && std::isfinite(read.value);
 }
 
 // A default that the conversion reports out of range with a finite result:
 // an underflow, refused as the parser refuses the same argument.
-bool floating_underflows(const std::string &value, int type) {
+bool floating_underflows(const std::string &value, ArgType type) {
   const FloatingRead read = read_floating(value, type);
   return read.out_of_range && std::isfinite(read.value);
 }
@@ -177,12 +175,17 @@ bool version_switched_off() {
          string_contains(current_args, "--no-version");
 }
 
-int check_help_version(const argwright_option &opt) {
+CheckResult check_help_version(const argwright_option &opt) {
   const std::string_view name = *opt.long_name;
-  if (name == "help" && !help_switched_off()) return RES_HELP_REDEFINED;
+  if (name == "help" && !help_switched_off())
+    return refused(
+        RES_HELP_REDEFINED,
+        "if you want to redefine --help, please use option --no-help");
   if (name == "version" && !version_switched_off())
-    return RES_VERSION_REDEFINED;
-  return RES_OK;
+    return refused(
+        RES_VERSION_REDEFINED,
+        "if you want to redefine --version, please use option --no-version");
+  return {};
 }
 
 void take_section(argwright_option &opt) {
@@ -190,63 +193,123 @@ void take_section(argwright_option &opt) {
   opt.section_desc = current_section_desc;
 }
 
-int check_group(argwright_option &opt, bool is_group_option) {
-  if (!opt.group_name) return is_group_option ? RES_MISSING_GROUP : RES_OK;
-  if (!is_group_option) return RES_GROUP_FOR_NON_GROUP;
-  opt.required = 0;
-  opt.required_set = true;
-  auto group = argwright_groups.find(*opt.group_name);
-  if (group == argwright_groups.end()) return RES_GROUP_UNDEFINED;
-  opt.group_desc = group->second.desc;
-  return RES_OK;
+// Membership in a group or a mode: the record's keyword (groupoption,
+// modeoption) and its group= or mode= go together, and what it names is
+// defined.
+struct Membership {
+  const char *kind;  // "group" or "mode"
+  int missing, misplaced, undefined;
+  const char *misplaced_message;
+  std::vector<std::string> (*undefined_notes)(const argwright_option &);
+};
+
+const Membership kGroupMembership = {
+    "group",
+    RES_MISSING_GROUP,
+    RES_GROUP_FOR_NON_GROUP,
+    RES_GROUP_UNDEFINED,
+    "group specification for a non group option",
+    undefined_group_notes};
+const Membership kModeMembership = {
+    "mode",
+    RES_MISSING_MODE,
+    RES_MODE_FOR_NON_MODE,
+    RES_MODE_UNDEFINED,
+    "mode specification for an option not belonging to a mode",
+    undefined_mode_notes};
+
+CheckResult check_member_keyword(const OptText &name, bool member_keyword,
+                                 const Membership &rule) {
+  if (!name && member_keyword)
+    return refused(rule.missing,
+                   std::string("missing ") + rule.kind + " specification");
+  if (name && !member_keyword)
+    return refused(rule.misplaced, rule.misplaced_message);
+  return {};
 }
 
-int check_mode(argwright_option &opt, bool is_mode_option) {
-  if (!opt.mode_name) return is_mode_option ? RES_MISSING_MODE : RES_OK;
-  if (!is_mode_option) return RES_MODE_FOR_NON_MODE;
-  auto mode = argwright_modes.find(*opt.mode_name);
-  if (mode == argwright_modes.end()) return RES_MODE_UNDEFINED;
-  opt.mode_desc = mode->second.desc;
-  return RES_OK;
+// The description of the group or mode the record names, into desc.
+template <typename Table>
+CheckResult take_definition(const Table &defined, const argwright_option &opt,
+                            const std::string &name, const Membership &rule,
+                            OptText &desc) {
+  auto found = defined.find(name);
+  if (found == defined.end())
+    return refused(rule.undefined, std::string(rule.kind) + " undefined",
+                   rule.undefined_notes(opt));
+  desc = found->second.desc;
+  return {};
+}
+
+CheckResult check_group(argwright_option &opt, bool is_group_option) {
+  CheckResult result =
+      check_member_keyword(opt.group_name, is_group_option, kGroupMembership);
+  if (!result.ok() || !opt.group_name) return result;
+  opt.requirement = false;  // one member of a group at most is given
+  return take_definition(argwright_groups, opt, *opt.group_name,
+                         kGroupMembership, opt.group_desc);
+}
+
+CheckResult check_mode(argwright_option &opt, bool is_mode_option) {
+  CheckResult result =
+      check_member_keyword(opt.mode_name, is_mode_option, kModeMembership);
+  if (!result.ok() || !opt.mode_name) return result;
+  return take_definition(argwright_modes, opt, *opt.mode_name, kModeMembership,
+                         opt.mode_desc);
 }
 
 // getopt_long returns '?' for every option it does not know, so an option
 // with that letter would be taken for each of them.
-int check_short_letter(const argwright_option &opt) {
-  return opt.short_name == '?' ? RES_INVALID_SHORT_OPTION : RES_OK;
+CheckResult check_short_letter(const argwright_option &opt) {
+  if (opt.short_name != '?') return {};
+  return refused(RES_INVALID_SHORT_OPTION, "invalid short option '?'",
+                 {"getopt_long reports every unknown option as '?', so the "
+                  "option would be taken for each of them; choose another "
+                  "letter"});
 }
 
-int check_flag(argwright_option &opt) {
+CheckResult not_for_this_kind(const argwright_option &opt) {
+  return refused(RES_NOT_FLAG_OPTION,
+                 "invalid specification for this kind of option",
+                 flag_property_notes(opt));
+}
+
+CheckResult check_flag(argwright_option &opt) {
   if (opt.arg_type != ARG_FLAG)
-    return opt.flag_state >= 0 ? RES_NOT_FLAG_OPTION : RES_OK;
-  if (opt.flag_state < 0) return RES_FLAG_STATUS;
-  if (opt.default_value || opt.multiple || opt.arg_optional ||
-      opt.type_label || opt.accepted_values || opt.required_set)
-    return RES_NOT_FLAG_OPTION;
-  opt.required = 0;
-  opt.required_set = true;
-  return RES_OK;
+    return opt.flag_state != FlagState::Unset ? not_for_this_kind(opt)
+                                              : CheckResult{};
+  if (opt.flag_state == FlagState::Unset)
+    return refused(RES_FLAG_STATUS, "you must specify the default flag status",
+                   {"write 'flag on' or 'flag off'"});
+  if (opt.default_value || opt.multiple || opt.arg_optional || opt.type_label ||
+      opt.accepted_values || opt.requirement.has_value())
+    return not_for_this_kind(opt);
+  opt.requirement = false;
+  return {};
 }
 
 void string_type_for_values(argwright_option &opt) {
   if (opt.accepted_values && opt.arg_type == ARG_NO) opt.arg_type = ARG_STRING;
 }
 
-int check_default_and_values(argwright_option &opt) {
-  opt.default_given = opt.default_value ? 1 : 0;
-  if (opt.default_value) {
-    if (!check_numeric_validity(*opt.default_value, opt.arg_type))
-      return RES_INVALID_DEFAULT;
-    if (default_underflows(*opt.default_value, opt.arg_type))
-      return RES_INVALID_DEFAULT;
-    if (opt.accepted_values &&
-        !opt.accepted_values->contains(*opt.default_value))
-      return RES_INVALID_DEFAULT;
-  }
+bool default_refused(const argwright_option &opt) {
+  const std::string &value = *opt.default_value;
+  return !check_numeric_validity(value, opt.arg_type) ||
+         default_underflows(value, opt.arg_type) ||
+         (opt.accepted_values && !opt.accepted_values->contains(value));
+}
+
+CheckResult check_default_and_values(argwright_option &opt) {
+  if (opt.default_value && default_refused(opt))
+    return refused(RES_INVALID_DEFAULT, "invalid default value",
+                   invalid_default_notes(opt));
   if (opt.accepted_values && !check_values(*opt.accepted_values, opt.arg_type))
-    return RES_INVALID_NUMERIC;
-  if (find_duplicate_value(opt)) return RES_DUPLICATE_VALUE;
-  return RES_OK;
+    return refused(RES_INVALID_NUMERIC, "invalid numeric value",
+                   invalid_values_notes(opt));
+  if (std::optional<std::string> twice = find_duplicate_value(opt))
+    return refused(RES_DUPLICATE_VALUE,
+                   "duplicate value in values: '" + *twice + "'");
+  return {};
 }
 
 // An empty long name is present; the identifier check refuses it.
@@ -282,50 +345,6 @@ int find_clash(const OptText &long_name, char short_name) {
 }
 
 }  // namespace
-
-std::string result_message(int code, const argwright_option &opt) {
-  switch (code) {
-    case RES_NOT_ENOUGH_MEMORY: return "not enough memory";
-    case RES_REQ_LONG_OPTION:
-      return "long option redefined '" + opt.long_name.value_or("") + "'";
-    case RES_REQ_SHORT_OPTION:
-      return std::string("short option redefined '") +
-             static_cast<char>(opt.short_name) + "'";
-    case RES_BUG: return "bug found!!";
-    case RES_GROUP_UNDEFINED: return "group undefined";
-    case RES_INVALID_DEFAULT: return "invalid default value";
-    case RES_NOT_FLAG_OPTION:
-      return "invalid specification for this kind of option";
-    case RES_FLAG_STATUS: return "you must specify the default flag status";
-    case RES_GROUP_FOR_NON_GROUP:
-      return "group specification for a non group option";
-    case RES_MISSING_GROUP: return "missing group specification";
-    case RES_INVALID_NUMERIC: return "invalid numeric value";
-    case RES_ENUM_WITHOUT_VALUES:
-      return "enum type can only be specified for options with values";
-    case RES_MODE_UNDEFINED: return "mode undefined";
-    case RES_MODE_FOR_NON_MODE:
-      return "mode specification for an option not belonging to a mode";
-    case RES_MISSING_MODE: return "missing mode specification";
-    case RES_HELP_REDEFINED:
-      return "if you want to redefine --help, please use option --no-help";
-    case RES_VERSION_REDEFINED:
-      return "if you want to redefine --version, please use option "
-             "--no-version";
-    case RES_INVALID_IDENTIFIER:
-      return "invalid name for a C identifier: '" +
-             find_invalid_identifier(opt).value_or(
-                 argwright_model.last_invalid_identifier) +
-             "'";
-    case RES_DUPLICATE_VALUE:
-      return "duplicate value in values: '" +
-             find_duplicate_value(opt).value_or("") + "'";
-    case RES_INVALID_SHORT_OPTION:
-      return std::string("invalid short option '") +
-             static_cast<char>(opt.short_name) + "'";
-    default: return "";
-  }
-}
 
 int argwright_define_package(const std::string &text) {
   argwright_package = text;
@@ -396,21 +415,21 @@ int argwright_has_option(const argwright_option &opt) {
   return find_clash(opt.long_name, static_cast<char>(opt.short_name));
 }
 
-bool check_numeric_validity(const std::string &value, int type) {
+bool check_numeric_validity(const std::string &value, ArgType type) {
   if (value.empty()) return true;
   if (is_integer_type(type)) return valid_integer(value, type);
   if (is_floating_type(type)) return valid_floating(value, type);
   return true;
 }
 
-bool default_underflows(const std::string &value, int type) {
+bool default_underflows(const std::string &value, ArgType type) {
   return is_floating_type(type) && !value.empty() &&
          floating_underflows(value, type);
 }
 
 // Accepted values are arguments the parser converts: an underflow would
 // be listed and always refused.
-bool check_values(const AcceptedValues &values, int type) {
+bool check_values(const AcceptedValues &values, ArgType type) {
   for (const std::string &value : values.values())
     if (!check_numeric_validity(value, type) ||
         default_underflows(value, type))
@@ -437,55 +456,59 @@ void take_free_text(argwright_option &opt) {
 
 // The one validation path of option records; the first failing step ends
 // it with its code, leaving the record as far as it was completed.
-int validate_option(argwright_option &opt, const Validation &how) {
-  if (!names_present(opt.long_name, opt.description)) return RES_BUG;
+CheckResult bug_found() { return refused(RES_BUG, "bug found!!"); }
+
+CheckResult check_enum_values(const argwright_option &opt) {
+  if (opt.arg_type != ARG_ENUM || has_accepted_values(opt)) return {};
+  return refused(RES_ENUM_WITHOUT_VALUES,
+                 "enum type can only be specified for options with values");
+}
+
+CheckResult validate_option(argwright_option &opt, const Validation &how) {
+  if (!names_present(opt.long_name, opt.description)) return bug_found();
+  CheckResult result;
   if (how.declared) {
-    if (int code = check_help_version(opt)) return code;
-    if (int code = check_short_letter(opt)) return code;
+    if (!(result = check_help_version(opt)).ok()) return result;
+    if (!(result = check_short_letter(opt)).ok()) return result;
   }
   take_section(opt);
   if (how.declared) take_free_text(opt);
-  if (int code = check_group(opt, how.group_option)) return code;
-  if (int code = check_mode(opt, how.mode_option)) return code;
-  if (opt.group_name && opt.mode_name) return RES_BUG;
+  if (!(result = check_group(opt, how.group_option)).ok()) return result;
+  if (!(result = check_mode(opt, how.mode_option)).ok()) return result;
+  if (opt.group_name && opt.mode_name) return bug_found();
   if (how.declared) {
-    if (int code = check_flag(opt)) return code;
-    if (opt.arg_type == ARG_ENUM && !has_accepted_values(opt))
-      return RES_ENUM_WITHOUT_VALUES;
+    if (!(result = check_flag(opt)).ok()) return result;
+    if (!(result = check_enum_values(opt)).ok()) return result;
   }
   string_type_for_values(opt);
-  if (int code = check_default_and_values(opt)) return code;
-  if (int code = check_identifiers(opt)) return code;
+  if (!(result = check_default_and_values(opt)).ok()) return result;
+  if (!(result = check_identifiers(opt)).ok()) return result;
   opt.arg_var.reset();
-  return RES_OK;
+  return {};
 }
 
 }  // namespace
 
-int argwright_check_option(argwright_option &opt, bool is_group_option,
-                           bool is_mode_option) {
+CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
+                                   bool is_mode_option) {
   return validate_option(opt, {true, is_group_option, is_mode_option});
 }
 
-int argwright_create_option(std::unique_ptr<argwright_option> &out,
-                            const OptText &long_name, char short_name,
-                            const OptText &description, int type,
-                            int flag_state, int required,
-                            const OptText &default_value,
-                            const OptText &group, const OptText &mode,
-                            const OptText &type_label,
-                            std::unique_ptr<AcceptedValues> values,
-                            int multiple, int arg_optional) {
+CheckResult argwright_create_option(
+    std::unique_ptr<argwright_option> &out, const OptText &long_name,
+    char short_name, const OptText &description, ArgType type,
+    FlagState flag_state, int required, const OptText &default_value,
+    const OptText &group, const OptText &mode, const OptText &type_label,
+    std::unique_ptr<AcceptedValues> values, int multiple, int arg_optional) {
   out.reset();
   auto opt = std::make_unique<argwright_option>();
-  opt->required_set = true;
   opt->long_name = long_name;
   opt->description = description;
   opt->short_name =
       static_cast<signed char>(short_name == '-' ? 0 : short_name);
   opt->arg_type = type;
   opt->flag_state = flag_state;
-  opt->required = required;
+  opt->requirement = required != 0;
   opt->multiple = multiple != 0;
   opt->arg_optional = arg_optional != 0;
   opt->type_label = type_label;
@@ -494,32 +517,49 @@ int argwright_create_option(std::unique_ptr<argwright_option> &out,
   opt->accepted_values = std::move(values);
   opt->default_value = default_value;
   const Validation built{false, group.has_value(), mode.has_value()};
-  if (int code = validate_option(*opt, built)) return code;
-  out = std::move(opt);
-  return RES_OK;
+  CheckResult result = validate_option(*opt, built);
+  if (result.ok()) out = std::move(opt);
+  return result;
 }
 
-int argwright_add_option(std::unique_ptr<argwright_option> &opt) {
+namespace {
+
+CheckResult redefined(int code, const argwright_option &opt) {
+  if (code == RES_REQ_LONG_OPTION)
+    return refused(code,
+                   "long option redefined '" + opt.long_name.value_or("") + "'",
+                   redefinition_notes(true, opt));
+  return refused(code,
+                 std::string("short option redefined '") +
+                     static_cast<char>(opt.short_name) + "'",
+                 redefinition_notes(false, opt));
+}
+
+}  // namespace
+
+CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt) {
   OptionIndex &index = argwright_model.option_index;
   index.sync(argwright_options);
-  if (int code = clash_code(index.claim(argwright_options, *opt))) return code;
+  if (int code = clash_code(index.claim(argwright_options, *opt)))
+    return redefined(code, *opt);
   argwright_options.push_back(std::move(opt));
-  return RES_OK;
+  return {};
 }
 
-int argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, int type, int flag_state,
-                         int required, const OptText &default_value,
-                         const OptText &group, const OptText &mode,
-                         const OptText &type_label,
-                         std::unique_ptr<AcceptedValues> values, int multiple,
-                         int arg_optional) {
+CheckResult argwright_add_option(const OptText &long_name, char short_name,
+                                 const OptText &description, ArgType type,
+                                 FlagState flag_state, int required,
+                                 const OptText &default_value,
+                                 const OptText &group, const OptText &mode,
+                                 const OptText &type_label,
+                                 std::unique_ptr<AcceptedValues> values,
+                                 int multiple, int arg_optional) {
   std::unique_ptr<argwright_option> opt;
-  int code = argwright_create_option(
+  CheckResult result = argwright_create_option(
       opt, long_name, short_name, description, type, flag_state, required,
       default_value, group, mode, type_label, std::move(values), multiple,
       arg_optional);
-  if (code != RES_OK) return code;
+  if (!result.ok()) return result;
   return argwright_add_option(opt);
 }
 
@@ -567,7 +607,7 @@ bool check_required_groups() {
 // turned that check off.
 void warn_unused_defaults() {
   for (const auto &opt : argwright_options) {
-    if (!opt->required || !opt->default_value) continue;
+    if (!opt->required() || !opt->default_value) continue;
     yywarning(*opt, "option '" + opt->long_name.value_or("") +
                         "' is required, so its default is never used "
                         "unless the required check is turned off");
@@ -576,7 +616,7 @@ void warn_unused_defaults() {
 }
 
 void set_default_required_prop(argwright_option &opt) {
-  if (!opt.required_set) opt.required = default_to_optional ? 0 : 1;
+  if (!opt.requirement.has_value()) opt.requirement = !default_to_optional;
 }
 
 void set_default_required_properties() {
@@ -695,7 +735,7 @@ bool table_identifiers_unique(const std::vector<std::string> &names,
       ok = false;
       continue;
     }
-    auto [it, fresh] = seen.emplace(canonize_name(name), name);
+    auto [it, fresh] = seen.emplace(canonize_group_name(name), name);
     if (fresh) continue;
     std::fprintf(stderr, "%s: %s names '%s' and '%s' give the same C identifier\n",
                  argwright_input_filename.value_or("argwright").c_str(), kind,

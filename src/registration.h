@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model.h"
 
@@ -32,8 +33,16 @@ enum ResultCode {
   RES_INVALID_SHORT_OPTION = 21
 };
 
-// The message of a result code for an option ("" for unknown codes).
-std::string result_message(int code, const argwright_option &opt);
+// What a check of an option record found: RES_OK, or the code of the rule
+// it broke with the message and the notes that say what is wrong, both
+// written by the rule.
+struct CheckResult {
+  int code = RES_OK;
+  std::string message;
+  std::vector<std::string> notes;
+
+  bool ok() const { return code == RES_OK; }
+};
 
 int argwright_define_package(const std::string &text);
 int argwright_define_version(const std::string &text);
@@ -55,38 +64,36 @@ int argwright_has_option(const argwright_option &opt);
 // A long name that gives a C identifier and can be given on a command line.
 bool usable_long_name(const std::string &name);
 
-bool check_numeric_validity(const std::string &value, int type);
+bool check_numeric_validity(const std::string &value, ArgType type);
 // A nonzero floating default too close to zero for its type.
-bool default_underflows(const std::string &value, int type);
-bool check_values(const AcceptedValues &values, int type);
+bool default_underflows(const std::string &value, ArgType type);
+bool check_values(const AcceptedValues &values, ArgType type);
 
-int argwright_check_option(argwright_option &opt, bool is_group_option,
-                           bool is_mode_option);
+CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
+                                   bool is_mode_option);
 
 // Builds and validates a record in one call; short_name '-' means none.
-int argwright_create_option(std::unique_ptr<argwright_option> &out,
-                            const OptText &long_name, char short_name,
-                            const OptText &description, int type,
-                            int flag_state, int required,
-                            const OptText &default_value,
-                            const OptText &group, const OptText &mode,
-                            const OptText &type_label,
-                            std::unique_ptr<AcceptedValues> values,
-                            int multiple, int arg_optional);
+CheckResult argwright_create_option(
+    std::unique_ptr<argwright_option> &out, const OptText &long_name,
+    char short_name, const OptText &description, ArgType type,
+    FlagState flag_state, int required, const OptText &default_value,
+    const OptText &group, const OptText &mode, const OptText &type_label,
+    std::unique_ptr<AcceptedValues> values, int multiple, int arg_optional);
 
 // Appends the record unless its long name or short letter is taken; on
 // failure the record stays with the caller.
-int argwright_add_option(std::unique_ptr<argwright_option> &opt);
+CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt);
 // Builds a record as argwright_create_option does, then appends it as the
 // first form does: the same checks in the same order as a record declared
 // in a spec file, whose clash with a registered name is looked up last.
-int argwright_add_option(const OptText &long_name, char short_name,
-                         const OptText &description, int type, int flag_state,
-                         int required, const OptText &default_value,
-                         const OptText &group, const OptText &mode,
-                         const OptText &type_label,
-                         std::unique_ptr<AcceptedValues> values, int multiple,
-                         int arg_optional);
+CheckResult argwright_add_option(const OptText &long_name, char short_name,
+                                 const OptText &description, ArgType type,
+                                 FlagState flag_state, int required,
+                                 const OptText &default_value,
+                                 const OptText &group, const OptText &mode,
+                                 const OptText &type_label,
+                                 std::unique_ptr<AcceptedValues> values,
+                                 int multiple, int arg_optional);
 
 bool check_dependencies();
 // Reports each required group that no option belongs to.

@@ -5,7 +5,6 @@
 
 #include <getopt.h>
 
-#include "automatic_options.h"
 #include "model.h"
 #include "registration.h"
 #include "spec/errors.h"
@@ -70,24 +69,24 @@ bool apply_args_statement(struct argwright_args_info &options) {
   return true;
 }
 
-bool complete_model(const struct argwright_args_info &options) {
-  argwright_no_help_given = options.no_help_given != 0;
-  argwright_no_version_given = options.no_version_given != 0;
-  default_to_optional = options.default_optional_given != 0;
-  set_default_required_properties();
-  warn_unused_defaults();
-  const bool dependencies_ok = check_dependencies();
-  if (!check_required_groups() || !dependencies_ok) return false;
+namespace {
 
-  current_section.reset();
-  add_automatic_options(options.no_help_given != 0,
-                        options.no_version_given != 0,
-                        options.strict_hidden_given != 0);
-  attach_pending_text();
-  if (canonize_vars() != 0) return false;
-  if (options.set_package_given)
-    argwright_package = std::string(options.set_package_arg);
-  if (options.set_version_given)
-    argwright_version = std::string(options.set_version_arg);
-  return true;
+OptText given_text(unsigned int given, const char *value) {
+  if (!given || !value) return std::nullopt;
+  return std::string(value);
+}
+
+}  // namespace
+
+ToolSwitches tool_switches(const struct argwright_args_info &options) {
+  ToolSwitches switches;
+  switches.no_help = options.no_help_given != 0;
+  switches.no_version = options.no_version_given != 0;
+  switches.default_optional = options.default_optional_given != 0;
+  switches.strict_hidden = options.strict_hidden_given != 0;
+  switches.set_package =
+      given_text(options.set_package_given, options.set_package_arg);
+  switches.set_version =
+      given_text(options.set_version_given, options.set_version_arg);
+  return switches;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cmdline.h"
+#include "model_completion.h"
 
 // After a failed parse of argwright's options from words (argv[0] first):
 // "<program>: note: did you mean '--input'?" when the failing word is an
@@ -26,10 +27,7 @@ bool apply_tool_options(const std::vector<std::string> &words,
 // with the note and "Error in the args specification of the input_file.".
 bool apply_args_statement(struct argwright_args_info &options);
 
-// Required defaults, dependencies, the automatic options, the pending free
-// text, the C identifiers and --set-package/--set-version, as the options
-// say.  Returns false after reporting an error; the model is then to be
-// released.
-bool complete_model(const struct argwright_args_info &options);
+// What completing the model takes from the tool's parsed options.
+ToolSwitches tool_switches(const struct argwright_args_info &options);
 
 #endif

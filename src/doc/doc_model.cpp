@@ -69,7 +69,7 @@ void add_mode_options(std::vector<const argwright_option *> &line,
                       const OptText &mode) {
   for (int required = 1; required >= 0; --required)
     for (const auto &opt : argwright_options)
-      if (!opt->hidden && (opt->required != 0) == (required != 0) &&
+      if (!opt->hidden && opt->required() == (required != 0) &&
           opt->mode_name == mode)
         line.push_back(opt.get());
 }
@@ -119,7 +119,7 @@ bool takes_argument(const argwright_option &opt) {
 
 std::string argument_label(const argwright_option &opt) {
   if (opt.type_label) return printed_text(*opt.type_label);
-  const char *name = arg_names[opt.arg_type];
+  const char *name = arg_type_info(opt.arg_type).placeholder;
   return name ? name : "";
 }
 
@@ -132,7 +132,8 @@ std::vector<std::string> accepted_values(const argwright_option &opt) {
 }
 
 std::string default_text(const argwright_option &opt) {
-  if (opt.arg_type == ARG_FLAG) return opt.flag_state ? "on" : "off";
+  if (opt.arg_type == ARG_FLAG)
+    return opt.flag_state == FlagState::On ? "on" : "off";
   if (takes_argument(opt) && opt.default_value)
     return printed_text(*opt.default_value);
   return "";

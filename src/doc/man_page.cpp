@@ -375,7 +375,7 @@ std::string synopsis_fragment(const argwright_option &opt) {
         label + "|";
   text += bold(roff_name("--" + *opt.long_name));
   if (takes_argument(opt)) text += "=" + label;
-  return opt.required ? text : "[" + text + "]";
+  return opt.required() ? text : "[" + text + "]";
 }
 
 std::string option_tag(const argwright_option &opt) {
@@ -438,7 +438,7 @@ class ManPage : public DocVisitor {
       facts("Possible values: " + joined_values(values) + ".");
     const std::string fallback = default_text(opt);
     if (!fallback.empty()) facts("Default: " + bold(roff_text(fallback)) + ".");
-    if (opt.required) facts("This option is required.");
+    if (opt.required()) facts("This option is required.");
     if (opt.details)
       text_paragraphs(out_, printed_text(*opt.details), ".IP", ".IP");
   }

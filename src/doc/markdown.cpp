@@ -124,7 +124,7 @@ class MarkdownPage : public DocVisitor {
     }
     const std::string fallback = default_text(opt);
     if (!fallback.empty()) fact("Default: " + code(fallback) + ".");
-    if (opt.required) fact("This option is required.");
+    if (opt.required()) fact("This option is required.");
     out_ << "\n\n";
     if (opt.details) text_paragraphs(out_, printed_text(*opt.details), "  ");
   }

@@ -177,11 +177,11 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   check.program_name_expr = "prog_name";
   check.helpful_errors = helpful_errors;
   for (const auto &opt : model_.options) {
-    if (!opt->required && !opt->multiple) continue;
+    if (!opt->required() && !opt->multiple) continue;
     assign_mode_condition(check.mode_condition, *opt);
     assign_option_descr(check.option_descr, *opt);
     check.option_var_name = *opt->arg_var;
-    if (opt->required) {
+    if (opt->required()) {
       check.checkrange = false;
       check.generate_required_option(stream, indent);
     }
@@ -235,7 +235,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream,
   for (const auto &entry : getModeOptionMap()) {
     ModeLists lists;
     lists.title = entry.first;
-    lists.name = canonize_name(entry.first);
+    lists.name = canonize_group_name(entry.first);
     for (const auto &option : entry.second) {
       // The counters are unsigned; the cast keeps the int array
       // initialiser free of narrowing when the file is compiled as C++.
@@ -274,14 +274,4 @@ CmdlineParserCreator::getModeOptionMap() {
     }
   }
   return *mode_option_map_;
-}
-
-const CmdlineParserCreator::ModeOptMap &CmdlineParserCreator::getModeOptMap()
-    const {
-  if (!mode_opt_map_) {
-    mode_opt_map_.emplace();
-    for (const auto &opt : model_.options)
-      if (opt->mode_name) (*mode_opt_map_)[*opt->mode_name].push_back(opt.get());
-  }
-  return *mode_opt_map_;
 }

@@ -22,7 +22,7 @@ std::string quoted(const OptText &text, const char *fallback) {
 // multiple options store their default through it.
 bool has_typed_multiple_options_with_default(const OptionList &options) {
   for (const auto &opt : options)
-    if (opt->multiple && opt->arg_type != ARG_NO && opt->default_given)
+    if (opt->multiple && opt->arg_type != ARG_NO && opt->default_value)
       return true;
   return false;
 }
@@ -63,7 +63,7 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &s,
       strict_hidden(s.strict_hidden),
       gen_version(s.gen_version),
       model_(model) {
-  parser_name_ = canonize_names(s.function_name);
+  parser_name_ = canonize_identifier(s.function_name);
   c_filename = create_filename(s.filename, s.c_ext);
   header_filename = create_filename(s.filename, s.header_ext);
   fill_shared_slots(s);
@@ -116,7 +116,7 @@ void CmdlineParserCreator::fill_shared_slots(const GeneratorSettings &s) {
 
 void CmdlineParserCreator::fill_header_slots(const GeneratorSettings &s) {
   header_gen_class::header_file_name = strip_path(s.filename);
-  include_guard = canonize_names(to_upper(strip_path(s.filename)));
+  include_guard = canonize_identifier(to_upper(strip_path(s.filename)));
   package = quoted(model_.package, "PACKAGE");
   version = quoted(model_.version, "VERSION");
 }
@@ -202,17 +202,15 @@ bool CmdlineParserCreator::prints_own_help(const char *long_name) const {
 }
 
 void CmdlineParserCreator::set_has_arg_types() {
-  bool *flags[ARG_TYPE_COUNT] = {
+  bool *flags[kArgTypeCount] = {
       nullptr,           &has_arg_flag,   &has_arg_string,
       &has_arg_int,      &has_arg_short,  &has_arg_long,
       &has_arg_float,    &has_arg_double, &has_arg_longdouble,
       &has_arg_longlong, &has_arg_enum};
-  for (int i = 1; i < ARG_TYPE_COUNT; ++i) *flags[i] = false;
-  for (const auto &opt : model_.options) {
-    if (opt->arg_type < 0 || opt->arg_type >= ARG_TYPE_COUNT)
-      ARGWRIGHT_BUG();
-    if (opt->arg_type != ARG_NO) *flags[opt->arg_type] = true;
-  }
+  for (size_t i = 1; i < kArgTypeCount; ++i) *flags[i] = false;
+  for (const auto &opt : model_.options)
+    if (opt->arg_type != ARG_NO)
+      *flags[static_cast<size_t>(opt->arg_type)] = true;
 }
 
 int CmdlineParserCreator::generate() {
@@ -239,7 +237,7 @@ int CmdlineParserCreator::generate_header_file() {
 }
 
 int CmdlineParserCreator::generate_source() {
-  usage_string = generate_usage_string(true);
+  usage_string = generate_usage_string();
   getopt_string = generate_getopt_string();
   std::string path = output_path(src_output_dir, output_dir, c_filename);
   PendingOutputFile file(path);

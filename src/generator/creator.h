@@ -85,7 +85,7 @@ class CmdlineParserCreator : public header_gen_class,
   std::string generate_purpose() const;
   std::string generate_description() const;
   std::string generate_versiontext() const;
-  std::string generate_usage_string(bool unused = true) const;
+  std::string generate_usage_string() const;
   std::vector<HelpEntry> generate_help_entries(bool generate_hidden,
                                                bool generate_details) const;
   // The same, kept while a file is written (the help arrays, their copies
@@ -159,10 +159,7 @@ class CmdlineParserCreator : public header_gen_class,
 
   using ModeOptionMap =
       std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
-  using ModeOptMap =
-      std::map<std::string, std::vector<const argwright_option *>>;
   const ModeOptionMap &getModeOptionMap();
-  const ModeOptMap &getModeOptMap() const;
 
   // What the settings ask for (the slots live in the bases).
   std::string output_base_name;
@@ -223,7 +220,6 @@ class CmdlineParserCreator : public header_gen_class,
   void define_long_defaults(std::ostream &stream, unsigned indent);
   LongTextArrays long_text_arrays_;
   mutable std::optional<ModeOptionMap> mode_option_map_;
-  mutable std::optional<ModeOptMap> mode_opt_map_;
 };
 
 #endif

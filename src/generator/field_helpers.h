@@ -29,10 +29,6 @@ inline const std::string &var_of(const argwright_option &opt) {
   return *opt.arg_var;
 }
 
-inline void check_type(const argwright_option &opt) {
-  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
-}
-
 // Whether the generated source defines <P>_<v>_values for the option.
 inline bool has_accepted_values(const argwright_option &opt) {
   return opt.accepted_values != nullptr;
@@ -60,7 +56,7 @@ class CharSet {
   bool members_[256] = {};
 };
 
-// What c_literal_body, c_comment_body, canonize_name and canonize_enum
+// What c_literal_body, c_comment_body, canonize_group_name and canonize_enum
 // change; a text holding none of them comes out as it is.
 inline constexpr CharSet literal_specials("\\\"?\n\r");
 inline constexpr CharSet comment_specials("*?");
@@ -87,7 +83,7 @@ void assign_converted(std::string &to, const std::string &text,
 }
 
 // Appends or assigns c_literal_body(text), c_comment_body(text),
-// canonize_name(name) or canonize_enum(value).
+// canonize_group_name(name) or canonize_enum(value).
 inline void append_literal_body(std::string &to, const std::string &text) {
   append_converted(to, text, literal_specials, c_literal_body);
 }
@@ -117,10 +113,10 @@ inline void assign_comment_body(std::string &to, const std::string &text) {
   assign_converted(to, text, comment_specials, c_comment_body);
 }
 inline void append_canonized(std::string &to, const std::string &name) {
-  append_converted(to, name, name_specials, canonize_name);
+  append_converted(to, name, name_specials, canonize_group_name);
 }
 inline void assign_canonized(std::string &to, const std::string &name) {
-  assign_converted(to, name, name_specials, canonize_name);
+  assign_converted(to, name, name_specials, canonize_group_name);
 }
 inline void append_enum_name(std::string &to, const std::string &value) {
   append_converted(to, value, enum_specials, canonize_enum);
@@ -152,7 +148,7 @@ inline void assign_values_array_name(std::string &to,
   to.append(var_of(opt)).append("_values");
 }
 
-inline bool is_floating(int type) {
+inline bool is_floating(ArgType type) {
   return type == ARG_FLOAT || type == ARG_DOUBLE || type == ARG_LONGDOUBLE;
 }
 
@@ -191,7 +187,7 @@ inline const char *floating_completion(const std::string &text, size_t start,
 // where C would read its text differently, and a float one always, as the
 // suffix needs it.
 inline void assign_numeric_constant(std::string &to, const std::string &text,
-                                    int type) {
+                                    ArgType type) {
   if (text.empty()) {
     to = "0";
     return;

@@ -81,7 +81,6 @@ class ReleaseWriter {
 
   void write(const argwright_option &opt, std::ostream &stream,
              unsigned indent) {
-    field_helpers::check_type(opt);
     if (!field_helpers::takes_argument(opt)) return;
     const bool is_string = opt.arg_type == ARG_STRING;
     if (opt.multiple) {

@@ -16,7 +16,6 @@
 namespace {
 
 using field_helpers::assign_comment_body;
-using field_helpers::check_type;
 using field_helpers::has_accepted_values;
 using field_helpers::text_of;
 using field_helpers::var_of;
@@ -45,15 +44,15 @@ void assign_pointer_type(std::string &to, const char *type, bool multiple) {
 
 void fill_option_field(option_arg_gen_class &field,
                        const argwright_option &opt) {
-  check_type(opt);
   field.field_name = var_of(opt);
   assign_comment_body(field.field_desc, text_of(opt.description));
   if (opt.arg_type == ARG_NO)
     field.c_type.clear();
   else
-    assign_pointer_type(field.c_type, arg_types[opt.arg_type], opt.multiple);
+    assign_pointer_type(field.c_type, arg_type_info(opt.arg_type).c_type,
+                        opt.multiple);
   if (opt.arg_type == ARG_LONGLONG)
-    assign_pointer_type(field.fallback_type, arg_types[ARG_LONG],
+    assign_pointer_type(field.fallback_type, arg_type_info(ARG_LONG).c_type,
                         opt.multiple);
   else
     field.fallback_type.clear();
@@ -65,7 +64,7 @@ void fill_option_field(option_arg_gen_class &field,
   field.is_enum = opt.arg_type == ARG_ENUM;
   field.is_long_long = opt.arg_type == ARG_LONGLONG;
   field.is_multiple = opt.multiple;
-  field.flag_on = field.is_flag && opt.flag_state == 1;
+  field.flag_on = field.is_flag && opt.flag_state == FlagState::On;
 }
 
 // "a", "b", 0: the values as C string literals and the terminating null.
@@ -142,7 +141,6 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream,
                                                  unsigned indent) {
   given_field_gen_class given;
   for (const auto &opt : model_.options) {
-    check_type(*opt);
     given.field_name = var_of(*opt);
     assign_comment_body(given.long_name, text_of(opt->long_name));
     given.group = opt->multiple && opt->group_name.has_value();

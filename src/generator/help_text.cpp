@@ -121,16 +121,11 @@ bool takes_argument(const argwright_option &opt) {
   return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
 }
 
-void check_type(const argwright_option &opt) {
-  if (opt.arg_type < 0 || opt.arg_type >= ARG_TYPE_COUNT) ARGWRIGHT_BUG();
-}
-
 // The placeholder of the argument: the option's own label, else the name
 // of its type.  Only for options that take an argument.
 std::string_view type_label(const argwright_option &opt) {
-  check_type(opt);
   if (opt.type_label) return *opt.type_label;
-  return arg_names[opt.arg_type];
+  return arg_type_info(opt.arg_type).placeholder;
 }
 
 std::string_view view_of(const OptText &text) {
@@ -145,7 +140,6 @@ std::string_view long_name(const argwright_option &opt) {
 // Width of the option's left part plus the two blanks before its
 // description.
 unsigned left_width(const argwright_option &opt) {
-  check_type(opt);
   unsigned width = 8 + text_columns(long_name(opt)) + 2;
   if (takes_argument(opt)) {
     width += text_columns(type_label(opt)) + 1;
@@ -182,7 +176,7 @@ void append_left_part(std::string &left, const argwright_option &opt) {
 bool default_or_flag(const argwright_option &opt, std::string &text) {
   text.clear();
   if (opt.arg_type == ARG_FLAG) {
-    text = opt.flag_state ? "on" : "off";
+    text = opt.flag_state == FlagState::On ? "on" : "off";
     return true;
   }
   if (!takes_argument(opt) || !opt.default_value) return false;
@@ -352,7 +346,7 @@ class HelpEntryBuilder {
     if (opt.accepted_values) append_values(values_, *opt.accepted_values);
     const bool has_default = default_or_flag(opt, default_);
     const std::string_view mark =
-        opt.required ? std::string_view(required_text_) : std::string_view();
+        opt.required() ? std::string_view(required_text_) : std::string_view();
     if (!has_default && values_.empty() && mark.empty()) {
       wrap_c_literal(out, column(), 2, view_of(opt.description));
       return;
@@ -387,8 +381,7 @@ class HelpEntryBuilder {
 
 // The usage-line fragment of one option, e.g. " [-iINT|--int=INT]".
 void append_option_usage(std::string &out, const argwright_option &opt) {
-  check_type(opt);
-  out += opt.required ? " " : " [";
+  out += opt.required() ? " " : " [";
   const char short_name[] = {'-', static_cast<char>(opt.short_name)};
   if (takes_argument(opt)) {
     const std::string_view label = type_label(opt);
@@ -409,7 +402,7 @@ void append_option_usage(std::string &out, const argwright_option &opt) {
     out += "--";
     out += long_name(opt);
   }
-  if (!opt.required) out += ']';
+  if (!opt.required()) out += ']';
 }
 
 // The usage fragments of the selected options: required ones first, then
@@ -419,7 +412,7 @@ std::string usage_fragments(const OptionList &options, Select selected) {
   std::string fragments;
   for (int required = 1; required >= 0; --required)
     for (const auto &opt : options)
-      if (!opt->hidden && (opt->required != 0) == (required != 0) &&
+      if (!opt->hidden && opt->required() == (required != 0) &&
           selected(*opt))
         append_option_usage(fragments, *opt);
   return fragments;
@@ -590,7 +583,7 @@ std::string CmdlineParserCreator::generate_versiontext() const {
   return wrapped_literal(0, 0, *model_.versiontext);
 }
 
-std::string CmdlineParserCreator::generate_usage_string(bool) const {
+std::string CmdlineParserCreator::generate_usage_string() const {
   if (model_.usage)
     return wrapped_literal(0, 0, *model_.usage);
   auto in_no_mode = [](const argwright_option &opt) { return !opt.mode_name; };

@@ -16,7 +16,6 @@
 
 namespace {
 
-using field_helpers::check_type;
 using field_helpers::takes_argument;
 using field_helpers::text_of;
 using field_helpers::var_of;
@@ -30,7 +29,7 @@ void assign_initial_value(std::string &to, const argwright_option &opt) {
   }
   switch (opt.arg_type) {
     case ARG_FLAG:
-      to = opt.flag_state == 1 ? "1" : "0";
+      to = opt.flag_state == FlagState::On ? "1" : "0";
       return;
     case ARG_STRING:
       if (!def) {
@@ -101,7 +100,6 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream,
                                               unsigned indent) {
   clear_arg_gen_class clear;
   for (const auto &opt : model_.options) {
-    check_type(*opt);
     if (opt->arg_type == ARG_NO) continue;
     clear.option_var_name = var_of(*opt);
     clear.field = opt->arg_type == ARG_FLAG ? "flag" : "arg";
@@ -162,7 +160,6 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream,
   file_save_gen_class single;
   file_save_multiple_gen_class multiple;
   for (const auto &opt : model_.options) {
-    check_type(*opt);
     if (opt->multiple) {
       fill_save_fragment(multiple, *opt, prefix);
       multiple.save_values = opt->arg_type != ARG_NO;

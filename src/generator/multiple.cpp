@@ -42,7 +42,8 @@ void assign_default_value_expr(std::string &to, const argwright_option &opt) {
 
 // Enum values are held in the int member of the generic value.
 const char *value_type_name(const argwright_option &opt) {
-  return opt.arg_type == ARG_ENUM ? "int" : arg_types_names[opt.arg_type];
+  return opt.arg_type == ARG_ENUM ? "int"
+                                  : arg_type_info(opt.arg_type).value_stem;
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream,
   for (const auto &opt : model_.options) {
     if (!is_typed_multiple(*opt)) continue;
     fill.option_var_name = *opt->arg_var;
-    fill.arg_type_constant = arg_type_constants[opt->arg_type];
+    fill.arg_type_constant = arg_type_info(opt->arg_type).constant;
     fill.type_name = value_type_name(*opt);
     assign_default_value_expr(fill.default_value_expr, *opt);
     // Decided by the presence of a default, so that a default of 0 counts.

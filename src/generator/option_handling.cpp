@@ -63,8 +63,7 @@ void fill_option_details(const argwright_option &opt,
   } else {
     option.default_value_text = "0";
   }
-  field_helpers::check_type(opt);
-  option.arg_type_constant = arg_type_constants[opt.arg_type];
+  option.arg_type_constant = arg_type_info(opt.arg_type).constant;
   option.option_has_group = opt.group_name.has_value();
   if (option.option_has_group)
     field_helpers::assign_canonized(option.counter_name, *opt.group_name);

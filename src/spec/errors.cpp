@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "registration.h"
-#include "spec/notes.h"
 #include "spec/scanner.h"
 
 namespace {
@@ -55,10 +54,8 @@ void yynote(const argwright_option &opt, const std::string &text) {
                opt.source_line, text.c_str());
 }
 
-void check_result(int code, const argwright_option &opt) {
-  if (code == 0) return;
-  std::string msg = result_message(code, opt);
-  if (msg.empty()) return;
-  yyerror(opt, msg);
-  for (const std::string &note : result_notes(code, opt)) yynote(opt, note);
+void report_refusal(const CheckResult &result, const argwright_option &opt) {
+  if (result.ok()) return;
+  yyerror(opt, result.message);
+  for (const std::string &note : result.notes) yynote(opt, note);
 }

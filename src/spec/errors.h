@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model.h"
+#include "registration.h"
 
 // "<file>:<line>: <msg> <token>", then the current line and a caret.
 void yyerror(const char *msg);
@@ -20,8 +21,8 @@ void yywarning(const argwright_option &opt, const std::string &text);
 void yynote(const std::string &text);
 // The same at the option's declaration.
 void yynote(const argwright_option &opt, const std::string &text);
-// Reports a non-zero result code of the option checks, with the notes
-// that say what is wrong (unknown codes print nothing).
-void check_result(int code, const argwright_option &opt);
+// Reports the message and the notes of a refused option record (nothing
+// for an accepted one).
+void report_refusal(const CheckResult &result, const argwright_option &opt);
 
 #endif

@@ -441,8 +441,7 @@ bool Parser::property(argwright_option &opt) {
   switch (peek()) {
     case TK_YES:
     case TK_NO:
-      opt.required = take().code == TK_YES;
-      opt.required_set = true;
+      opt.requirement = take().code == TK_YES;
       return true;
     case TK_ARGTYPE:
       take();
@@ -454,7 +453,7 @@ bool Parser::property(argwright_option &opt) {
       return true;
     case TK_ON:
     case TK_OFF:
-      opt.flag_state = take().code == TK_ON;
+      opt.flag_state = take().code == TK_ON ? FlagState::On : FlagState::Off;
       return true;
     case TK_ARGOPTIONAL:
       take();
@@ -552,16 +551,16 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
 
   // The group check makes every member optional.
   const bool required_member =
-      kw.code == TK_GROUPOPTION && opt->required_set && opt->required;
-  int code = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
-                                    kw.code == TK_MODEOPTION);
-  check_result(code, *opt);
-  if (code != 0) throw ParseStopped();
+      kw.code == TK_GROUPOPTION && opt->requirement.value_or(false);
+  CheckResult result = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
+                                              kw.code == TK_MODEOPTION);
+  report_refusal(result, *opt);
+  if (!result.ok()) throw ParseStopped();
 
   argwright_option *record = opt.get();
-  code = argwright_add_option(opt);
-  check_result(code, *record);
-  if (code != 0) throw ParseStopped();
+  result = argwright_add_option(opt);
+  report_refusal(result, *record);
+  if (!result.ok()) throw ParseStopped();
 
   if (required_member)
     yywarning(*record,

@@ -10,30 +10,15 @@
 
 #include "registration.h"
 #include "spec/suggest.h"
+#include "spec/words.h"
 
 namespace {
 
-const char *type_keyword(int type) {
-  switch (type) {
-    case ARG_INT: return "int";
-    case ARG_SHORT: return "short";
-    case ARG_LONG: return "long";
-    case ARG_LONGLONG: return "longlong";
-    case ARG_FLOAT: return "float";
-    case ARG_DOUBLE: return "double";
-    case ARG_LONGDOUBLE: return "longdouble";
-    default: return "string";
-  }
-}
-
-bool is_integer_type(int type) {
-  return type == ARG_INT || type == ARG_SHORT || type == ARG_LONG ||
-         type == ARG_LONGLONG;
-}
+const char *type_keyword(ArgType type) { return arg_type_info(type).keyword; }
 
 // Whether a value that the numeric check refused is a well-formed number
 // that only lies outside the type's range.
-bool out_of_range(const std::string &value, int type) {
+bool out_of_range(const std::string &value, ArgType type) {
   const char *begin = value.c_str();
   char *stop = nullptr;
   errno = 0;
@@ -46,7 +31,7 @@ bool out_of_range(const std::string &value, int type) {
          (errno == ERANGE || std::isfinite(number));
 }
 
-std::string numeric_problem(const std::string &value, int type) {
+std::string numeric_problem(const std::string &value, ArgType type) {
   const std::string name = type_keyword(type);
   if (!out_of_range(value, type))
     return "'" + value + "' is not a valid " + name;
@@ -57,7 +42,7 @@ std::string numeric_problem(const std::string &value, int type) {
 // What is wrong with a number of the type, the parser's conversion
 // refusing it: not a number, out of its range, or an underflow.
 std::optional<std::string> number_problem(const std::string &value,
-                                          int type) {
+                                          ArgType type) {
   if (!check_numeric_validity(value, type))
     return numeric_problem(value, type);
   if (default_underflows(value, type))
@@ -68,6 +53,8 @@ std::optional<std::string> number_problem(const std::string &value,
 std::string option_part(const argwright_option &opt, const char *part) {
   return "option '" + opt.long_name.value_or("") + "', " + part + ": ";
 }
+
+}  // namespace
 
 std::vector<std::string> invalid_default_notes(const argwright_option &opt) {
   if (!opt.default_value) return {};
@@ -90,6 +77,8 @@ std::vector<std::string> invalid_values_notes(const argwright_option &opt) {
       return {option_part(opt, "values") + *problem};
   return {};
 }
+
+namespace {
 
 // Below this many defined names a note lists them all.
 constexpr size_t kFewNames = 5;
@@ -129,9 +118,11 @@ const argwright_option *first_with_letter(signed char letter) {
   return nullptr;
 }
 
-std::vector<std::string> redefinition_notes(int code,
+}  // namespace
+
+std::vector<std::string> redefinition_notes(bool long_name,
                                             const argwright_option &opt) {
-  if (code == RES_REQ_LONG_OPTION) {
+  if (long_name) {
     const argwright_option *first = first_with_long_name(*opt.long_name);
     if (first == nullptr) return {};
     return {"'" + *opt.long_name + "' was first defined at line " +
@@ -144,7 +135,6 @@ std::vector<std::string> redefinition_notes(int code,
           ", by option '" + first->long_name.value_or("") + "'"};
 }
 
-// What a flag cannot have, in the order the flag check looks at it.
 std::vector<std::string> flag_property_notes(const argwright_option &opt) {
   if (opt.arg_type != ARG_FLAG)
     return {"'on' and 'off' give the state of a flag; write 'flag on' or "
@@ -166,11 +156,14 @@ std::vector<std::string> flag_property_notes(const argwright_option &opt) {
   if (opt.accepted_values)
     notes.push_back("a flag takes no argument; drop 'values=', or give the "
                     "option a type instead of 'flag'");
-  if (opt.required_set)
-    notes.push_back(opt.required ? "flags are never required; drop 'required'"
-                                 : "flags are never required; drop 'optional'");
+  if (opt.requirement.has_value())
+    notes.push_back(*opt.requirement
+                        ? "flags are never required; drop 'required'"
+                        : "flags are never required; drop 'optional'");
   return notes;
 }
+
+namespace {
 
 // A long name that only its leading dashes keep from being usable.
 bool dashes_spoil(const std::string &name) {
@@ -179,46 +172,24 @@ bool dashes_spoil(const std::string &name) {
          usable_long_name(name.substr(first));
 }
 
+}  // namespace
+
 std::vector<std::string> invalid_identifier_notes(const argwright_option &opt) {
   if (opt.long_name && dashes_spoil(*opt.long_name))
     return {"write the name without the leading dashes"};
   return {};
 }
 
-}  // namespace
+std::vector<std::string> undefined_group_notes(const argwright_option &opt) {
+  return {undefined_name_note(
+      "group", opt.group_name.value_or(""), names_of(argwright_groups),
+      "groups defined so far", "none is defined so far")};
+}
 
-std::vector<std::string> result_notes(int code, const argwright_option &opt) {
-  switch (code) {
-    case RES_REQ_LONG_OPTION:
-    case RES_REQ_SHORT_OPTION:
-      return redefinition_notes(code, opt);
-    case RES_INVALID_DEFAULT:
-      return invalid_default_notes(opt);
-    case RES_INVALID_NUMERIC:
-      return invalid_values_notes(opt);
-    case RES_NOT_FLAG_OPTION:
-      return flag_property_notes(opt);
-    case RES_FLAG_STATUS:
-      return {"write 'flag on' or 'flag off'"};
-    case RES_INVALID_IDENTIFIER:
-      return invalid_identifier_notes(opt);
-    case RES_INVALID_SHORT_OPTION:
-      return {"getopt_long reports every unknown option as '?', so the "
-              "option would be taken for each of them; choose another "
-              "letter"};
-    case RES_GROUP_UNDEFINED:
-      return {undefined_name_note("group", opt.group_name.value_or(""),
-                                  names_of(argwright_groups),
-                                  "groups defined so far",
-                                  "none is defined so far")};
-    case RES_MODE_UNDEFINED:
-      return {undefined_name_note("mode", opt.mode_name.value_or(""),
-                                  names_of(argwright_modes),
-                                  "modes defined so far",
-                                  "none is defined so far")};
-    default:
-      return {};
-  }
+std::vector<std::string> undefined_mode_notes(const argwright_option &opt) {
+  return {undefined_name_note("mode", opt.mode_name.value_or(""),
+                              names_of(argwright_modes), "modes defined so far",
+                              "none is defined so far")};
 }
 
 std::vector<std::string> undefined_dependency_notes(
@@ -233,35 +204,20 @@ std::vector<std::string> undefined_dependency_notes(
 
 namespace {
 
-const std::vector<std::string> kStatementKeywords = {
-    "option",  "package",     "version", "purpose",     "description",
-    "usage",   "versiontext", "args",    "section",     "text",
-    "defgroup", "groupoption", "defmode", "modeoption"};
-
-const std::vector<std::string> kPropertiesWithValue = {
-    "default", "values", "typestr", "details", "group", "mode", "dependon"};
-
-const std::vector<std::string> kTypeKeywords = {
-    "string", "int",  "short",       "long",     "float",  "double",
-    "longdouble", "longlong", "enum"};
-
-const std::vector<std::string> kOtherProperties = {
-    "flag",    "on",     "off",
-    "required", "optional", "yes",   "no",       "argoptional",
-    "multiple", "hidden"};
-
 // Type names of other languages that a spec file may try.
 const std::vector<std::string> kForeignTypeWords = {
     "bool", "boolean", "unsigned", "signed", "str",   "number", "num",
     "char", "uint",    "real",     "decimal", "switch"};
 
-const std::vector<std::string> kClauseKeywords = {"groupdesc", "modedesc",
-                                                  "sectiondesc"};
+const std::vector<std::string> &statement_keywords() {
+  static const std::vector<std::string> words =
+      spec_words_of({WordKind::Statement});
+  return words;
+}
 
-std::vector<std::string> concatenated(
-    std::initializer_list<const std::vector<std::string> *> lists) {
-  std::vector<std::string> words;
-  for (const auto *list : lists) words.insert(words.end(), list->begin(), list->end());
+const std::vector<std::string> &properties_with_value() {
+  static const std::vector<std::string> words =
+      spec_words_of({WordKind::PropertyWithValue});
   return words;
 }
 
@@ -287,14 +243,14 @@ bool contains(const std::vector<std::string> &list, const std::string &word) {
 
 const std::vector<std::string> &spec_keywords() {
   static const std::vector<std::string> all =
-      concatenated({&kStatementKeywords, &kPropertiesWithValue,
-                    &kTypeKeywords, &kOtherProperties, &kClauseKeywords});
+      spec_words_of({WordKind::Statement, WordKind::PropertyWithValue,
+                     WordKind::PropertyWord, WordKind::Clause});
   return all;
 }
 
 const std::vector<std::string> &option_property_keywords() {
   static const std::vector<std::string> properties =
-      concatenated({&kPropertiesWithValue, &kTypeKeywords, &kOtherProperties});
+      spec_words_of({WordKind::PropertyWithValue, WordKind::PropertyWord});
   return properties;
 }
 
@@ -325,7 +281,7 @@ bool same_letters(const std::string &a, const std::string &b) {
 // scanner reads "integer" as "int" and more letters).
 std::optional<std::string> meant_type(const std::string &word) {
   std::optional<std::string> meant;
-  for (const std::string &type : kTypeKeywords) {
+  for (const std::string &type : type_words()) {
     if (same_letters(word, type)) return type;
     if (word.size() > type.size() && word.compare(0, type.size(), type) == 0 &&
         (!meant || type.size() > meant->size()))
@@ -337,7 +293,7 @@ std::optional<std::string> meant_type(const std::string &word) {
 }  // namespace
 
 std::optional<std::string> type_word_note(const std::string &word) {
-  if (word.empty() || contains(kTypeKeywords, word)) return std::nullopt;
+  if (word.empty() || contains(type_words(), word)) return std::nullopt;
   const std::string unknown = "unknown type '" + word + "'; ";
   if (auto meant = meant_type(word))
     return unknown + "did you mean '" + *meant + "'?";
@@ -347,7 +303,7 @@ std::optional<std::string> type_word_note(const std::string &word) {
   if (std::none_of(kForeignTypeWords.begin(), kForeignTypeWords.end(),
                    foreign))
     return std::nullopt;
-  return unknown + "the types are " + quoted_list(kTypeKeywords, "and") +
+  return unknown + "the types are " + quoted_list(type_words(), "and") +
          ", and a switch is 'flag on' or 'flag off'";
 }
 
@@ -365,10 +321,10 @@ std::optional<std::string> swallowed_keyword(const std::string &text) {
     if (word_start && is_word_char(c)) {
       std::string word = word_at(text, i);
       size_t after = i + word.size();
-      if (contains(kPropertiesWithValue, word) && after < text.size() &&
+      if (contains(properties_with_value(), word) && after < text.size() &&
           text[after] == '=')
         return word;
-      if (line_start && contains(kStatementKeywords, word) &&
+      if (line_start && contains(statement_keywords(), word) &&
           (after == text.size() || text[after] == ' ' || text[after] == '\t'))
         return word;
     }

@@ -10,9 +10,22 @@
 
 #include "model.h"
 
-// Notes after the message of a result code of the option checks (none for
-// most codes).
-std::vector<std::string> result_notes(int code, const argwright_option &opt);
+// Notes of the option checks, each after the message of its rule.
+// Where the name of a refused record was first defined, the long name's
+// or the short letter's.
+std::vector<std::string> redefinition_notes(bool long_name,
+                                            const argwright_option &opt);
+// Why the default is refused: not a number of the type, too close to zero,
+// or not one of the accepted values.
+std::vector<std::string> invalid_default_notes(const argwright_option &opt);
+// The first accepted value that is no number of the type.
+std::vector<std::string> invalid_values_notes(const argwright_option &opt);
+// What a flag cannot have, in the order the flag check looks at it.
+std::vector<std::string> flag_property_notes(const argwright_option &opt);
+std::vector<std::string> invalid_identifier_notes(const argwright_option &opt);
+// The group or mode probably meant, or those defined so far.
+std::vector<std::string> undefined_group_notes(const argwright_option &opt);
+std::vector<std::string> undefined_mode_notes(const argwright_option &opt);
 
 // Notes after "option depends on undefined option".
 std::vector<std::string> undefined_dependency_notes(

@@ -19,6 +19,7 @@
 #endif
 
 #include "model.h"
+#include "spec/words.h"
 
 YYSTYPE &yylval = argwright_model.reader.scanner.value;
 YYLTYPE &yylloc = argwright_model.reader.scanner.location;
@@ -123,68 +124,17 @@ ScannerState::ScannerState(FILE *in)
 
 namespace {
 
-struct Keyword {
-  const char *text;
-  int token;
-  int argtype;
-  constexpr size_t length() const {
-    return std::char_traits<char>::length(text);
-  }
-};
-
-constexpr Keyword kKeywords[] = {
-    {"string", TK_ARGTYPE, ARG_STRING},
-    {"int", TK_ARGTYPE, ARG_INT},
-    {"short", TK_ARGTYPE, ARG_SHORT},
-    {"long", TK_ARGTYPE, ARG_LONG},
-    {"float", TK_ARGTYPE, ARG_FLOAT},
-    {"double", TK_ARGTYPE, ARG_DOUBLE},
-    {"longdouble", TK_ARGTYPE, ARG_LONGDOUBLE},
-    {"longlong", TK_ARGTYPE, ARG_LONGLONG},
-    {"enum", TK_ARGTYPE, ARG_ENUM},
-    {"package", TK_PACKAGE, 0},
-    {"version", TK_VERSION, 0},
-    {"groupoption", TK_GROUPOPTION, 0},
-    {"modeoption", TK_MODEOPTION, 0},
-    {"yes", TK_YES, 0},
-    {"required", TK_YES, 0},
-    {"no", TK_NO, 0},
-    {"optional", TK_NO, 0},
-    {"option", TK_OPTION, 0},
-    {"flag", TK_FLAG, 0},
-    {"on", TK_ON, 0},
-    {"off", TK_OFF, 0},
-    {"purpose", TK_PURPOSE, 0},
-    {"description", TK_DESCRIPTION, 0},
-    {"usage", TK_USAGE, 0},
-    {"default", TK_DEFAULT, 0},
-    {"typestr", TK_TYPESTR, 0},
-    {"group", TK_GROUP, 0},
-    {"groupdesc", TK_GROUPDESC, 0},
-    {"defgroup", TK_DEFGROUP, 0},
-    {"mode", TK_MODE, 0},
-    {"modedesc", TK_MODEDESC, 0},
-    {"defmode", TK_DEFMODE, 0},
-    {"multiple", TK_MULTIPLE, 0},
-    {"argoptional", TK_ARGOPTIONAL, 0},
-    {"sectiondesc", TK_SECTIONDESC, 0},
-    {"section", TK_SECTION, 0},
-    {"values", TK_VALUES, 0},
-    {"hidden", TK_HIDDEN, 0},
-    {"dependon", TK_DEPENDON, 0},
-    {"details", TK_DETAILS, 0},
-    {"text", TK_TEXT, 0},
-    {"versiontext", TK_VERSIONTEXT, 0},
-    {"args", TK_ARGS, 0},
-};
-
 // The storage of a keyword's or a single character's text: any token text
 // of main mode can be copied as this many bytes.
 constexpr size_t kTokenTextSize = 16;
 
+constexpr size_t text_length(const char *text) {
+  return std::char_traits<char>::length(text);
+}
+
 constexpr bool keywords_fit_token_text() {
-  for (const Keyword &k : kKeywords)
-    if (k.length() >= kTokenTextSize) return false;
+  for (const SpecWord &k : kSpecWords)
+    if (text_length(k.text) >= kTokenTextSize) return false;
   return true;
 }
 static_assert(keywords_fit_token_text(), "a keyword's text is too long");
@@ -196,7 +146,7 @@ static_assert(keywords_fit_token_text(), "a keyword's text is too long");
 class KeywordIndex {
  public:
   struct Entry {
-    const Keyword *keyword;
+    const SpecWord *keyword;
     size_t length;
     uint64_t word[2];
     uint64_t mask[2];
@@ -204,7 +154,7 @@ class KeywordIndex {
   };
 
   KeywordIndex() {
-    for (const Keyword &k : kKeywords)
+    for (const SpecWord &k : kSpecWords)
       by_letter_[letter(k.text[0])].push_back(entry(k));
     for (auto &list : by_letter_)
       std::stable_sort(list.begin(), list.end(),
@@ -217,10 +167,10 @@ class KeywordIndex {
 
  private:
   static size_t letter(int c) { return static_cast<size_t>(c - 'a'); }
-  static Entry entry(const Keyword &k) {
+  static Entry entry(const SpecWord &k) {
     static_assert(sizeof(Entry::word) == sizeof(Entry::text),
                   "the words hold the keyword's text");
-    Entry e{&k, k.length(), {0, 0}, {0, 0}, {}};
+    Entry e{&k, text_length(k.text), {0, 0}, {0, 0}, {}};
     char mask[sizeof e.mask] = {};
     std::memcpy(e.text, k.text, e.length);
     std::memset(mask, 0xff, e.length);
@@ -350,11 +300,11 @@ void glue_to_word(bool continues) {
 }
 
 int keyword_token(KeywordIndex::Entry &e) {
-  const Keyword &k = *e.keyword;
+  const SpecWord &k = *e.keyword;
   set_match_text(e.text, e.length);
   input.consume(e.length);
   add_columns(e.length);
-  if (k.token == TK_ARGTYPE) yylval.argtype = k.argtype;
+  if (k.token == TK_ARGTYPE) yylval.argtype = k.type;
   if (k.token == TK_OPTION || k.token == TK_GROUPOPTION ||
       k.token == TK_MODEOPTION)
     yylloc.first_line = argwright_count_line;

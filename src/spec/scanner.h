@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "arg_type.h"
+
 // Token codes.  0 is the end of input; single-character tokens use their
 // character code; TK_INVALID is accepted nowhere by the grammar.
 enum TokenCode {
@@ -52,7 +54,7 @@ enum TokenCode {
 // Value of the last token: the argument-type code (TK_ARGTYPE), the
 // character (TK_CHAR) or the text (TK_STRING, TK_NUMBER).
 struct YYSTYPE {
-  int argtype = 0;
+  ArgType argtype = ArgType::None;
   char chr = 0;
   std::string text;
 };

@@ -1,6 +1,6 @@
 // Fuzz target: arbitrary bytes as a spec file, through the same steps as a
-// run of the tool (parse, required defaults, dependencies, automatic
-// options, identifiers) and on to both generated files, written to memory.
+// run of the tool (parse, then the tool's completion of the model) and on
+// to both generated files, written to memory.
 // The first byte also selects the tool switches of the run, so that the
 // optional parts of the generated source are reached as well.  A sample of
 // the accepted inputs is compiled with the strict flags (-std=c99 -Wall
@@ -22,6 +22,7 @@
 
 #include "generator/creator.h"
 #include "model.h"
+#include "model_completion.h"
 #include "names.h"
 #include "registration.h"
 #include "spec/grammar.h"
@@ -39,51 +40,6 @@ struct Switches {
         long_help(bits & 16), strict_hidden(bits & 32), no_help(bits & 64),
         no_version(bits & 128) {}
 };
-
-void add_automatic_option(const char *long_name, char short_name,
-                          const char *description) {
-  std::unique_ptr<argwright_option> opt;
-  if (argwright_create_option(opt, std::string(long_name), short_name,
-                              std::string(description), ARG_NO, 0, 0,
-                              std::nullopt, std::nullopt, std::nullopt,
-                              std::nullopt, nullptr, 0, 0) == RES_OK &&
-      opt)
-    argwright_options.insert(argwright_options.begin(), std::move(opt));
-}
-
-bool option_named(const char *long_name) {
-  for (const auto &opt : argwright_options)
-    if (opt->long_name && *opt->long_name == long_name) return true;
-  return false;
-}
-
-// The tool's automatic options, inserted in the tool's order.
-void add_automatic_options(const Switches &sw) {
-  int version = argwright_has_option("version", 'V');
-  if (version != 2 && !sw.no_version)
-    add_automatic_option("version", version == 3 ? '-' : 'V',
-                         "Print version and exit");
-  if (!sw.no_help && !sw.strict_hidden &&
-      has_hidden_options(argwright_model) && !option_named("full-help"))
-    add_automatic_option("full-help", '-',
-                         "Print help, including hidden options, and exit");
-  if (!sw.no_help &&
-      has_options_with_details(argwright_model, sw.strict_hidden) &&
-      !option_named("detailed-help"))
-    add_automatic_option(
-        "detailed-help", '-',
-        "Print help, including all details and hidden options, and exit");
-  int help = argwright_has_option("help", 'h');
-  if (help != 2 && !sw.no_help)
-    add_automatic_option("help", help == 3 ? '-' : 'h', "Print help and exit");
-}
-
-void attach_pending_text() {
-  if (!current_text || argwright_options.empty()) return;
-  OptText &after = argwright_options.back()->text_after;
-  after = after ? *after + *current_text : *current_text;
-  current_text.reset();
-}
 
 bool read_spec(const uint8_t *data, size_t size) {
   std::vector<char> bytes(data, data + size);
@@ -161,7 +117,7 @@ Generated generate_into_memory(const Switches &sw, bool no_options) {
   if (argwright_options.empty()) return {};
   std::ostringstream header, source;
   creator.generate_header(header, 0);
-  creator.usage_string = creator.generate_usage_string(true);
+  creator.usage_string = creator.generate_usage_string();
   creator.getopt_string = creator.generate_getopt_string();
   creator.generate_c_source(source, 0);
   return {header.str(), source.str()};
@@ -173,12 +129,11 @@ void run_tool_steps(const uint8_t *data, size_t size) {
   argwright_no_version_given = sw.no_version;
   if (!read_spec(data, size)) return;
   const bool no_options = argwright_options.empty();
-  set_default_required_properties();
-  if (!check_dependencies()) return;
-  current_section.reset();
-  add_automatic_options(sw);
-  attach_pending_text();
-  if (canonize_vars() != 0) return;
+  ToolSwitches switches;
+  switches.no_help = sw.no_help;
+  switches.no_version = sw.no_version;
+  switches.strict_hidden = sw.strict_hidden;
+  if (!complete_model(switches)) return;
   const Generated files = generate_into_memory(sw, no_options);
   if (!files.source.empty() && in_compile_sample(data, size))
     compile_strictly(files);

@@ -13,7 +13,7 @@ class ChecksTest : public ModelTest {
  protected:
   static argwright_option &add_to_group(const std::string &long_name,
                                         const std::string &group,
-                                        int type = ARG_NO) {
+                                        ArgType type = ARG_NO) {
     argwright_option &opt = add_option(long_name, 0, type);
     opt.group_name = group;
     return opt;
@@ -99,11 +99,11 @@ TEST_F(ChecksTest, GroupChecksAfterParsingNameTheGroupAsDeclared) {
 TEST_F(ChecksTest, RequiredAndBoundsChecksInOptionOrder) {
   argwright_modes["run mode"] = Mode{""};
   argwright_option &name = add_option("name", 'n', ARG_STRING);
-  name.required = 1;
+  name.requirement = true;
   name.mode_name = "run mode";
   argwright_option &item = add_option("item", 0, ARG_INT);
   item.multiple = true;
-  item.required = 1;
+  item.requirement = true;
   add_option("quiet", 'q');  // neither required nor multiple: no check
   argwright_option &verbose = add_option("verbose", 'v');
   verbose.multiple = true;  // counted only, bounds still checked
@@ -181,9 +181,9 @@ TEST_F(ChecksTest, DependencyChecks) {
 TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
   argwright_modes["empty"] = Mode{""};
   argwright_modes["m"] = Mode{""};
-  argwright_option &first = add_to_mode("first-opt", "m");
+  add_to_mode("first-opt", "m");
   add_option("other", 'o');
-  argwright_option &second = add_to_mode("second", "m");
+  add_to_mode("second", "m");
 
   auto gen = make_creator();
   const auto &map = gen->getModeOptionMap();
@@ -195,12 +195,6 @@ TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
   EXPECT_EQ(entries[0].second, "\"--first-opt\"");
   EXPECT_EQ(entries[1].first, "args_info->second_given");
   EXPECT_EQ(entries[1].second, "\"--second\"");
-
-  const auto &records = gen->getModeOptMap();
-  ASSERT_EQ(records.size(), 1u);
-  ASSERT_EQ(records.at("m").size(), 2u);
-  EXPECT_EQ(records.at("m")[0], &first);
-  EXPECT_EQ(records.at("m")[1], &second);
 }
 
 TEST_F(ChecksTest, ModeConflictsCheckEveryPairInNameOrder) {

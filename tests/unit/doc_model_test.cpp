@@ -40,7 +40,7 @@ TEST(DocModel, Paragraphs) {
 TEST(DocModel, ArgumentKinds) {
   struct Case {
     const char *long_name;
-    int type;
+    ArgType type;
     const char *label;  // null: the type's own name
     bool values;
     ArgumentKind kind;

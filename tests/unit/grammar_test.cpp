@@ -78,8 +78,8 @@ option "verbose" v "talk" flag on
   EXPECT_EQ(count.multiple_max, "4");
   EXPECT_TRUE(count.arg_optional);
   EXPECT_TRUE(count.hidden);
-  EXPECT_EQ(count.required, 0);
-  EXPECT_TRUE(count.required_set);
+  EXPECT_FALSE(count.required());
+  EXPECT_TRUE(count.requirement.has_value());
   EXPECT_EQ(count.section_name, "Main");
   EXPECT_EQ(count.section_desc, "main options");
   EXPECT_EQ(count.source_file, "t.awr");
@@ -97,8 +97,8 @@ option "verbose" v "talk" flag on
   EXPECT_EQ(option(3).mode_name, "md");
   EXPECT_EQ(option(3).mode_desc, "a mode");
   EXPECT_EQ(option(3).arg_type, ARG_FLAG);
-  EXPECT_EQ(option(3).flag_state, 0);
-  EXPECT_EQ(option(4).flag_state, 1);
+  EXPECT_EQ(option(3).flag_state, FlagState::Off);
+  EXPECT_EQ(option(4).flag_state, FlagState::On);
   EXPECT_EQ(option(4).source_line, 17);
 }
 
@@ -109,9 +109,9 @@ TEST_F(GrammarTest, BareOptionKeepsRecordDefaults) {
   EXPECT_EQ(opt.long_name, "alone");
   EXPECT_EQ(opt.short_name, 0);
   EXPECT_EQ(opt.arg_type, ARG_NO);
-  EXPECT_EQ(opt.flag_state, -1);
-  EXPECT_EQ(opt.required, 1);
-  EXPECT_FALSE(opt.required_set);
+  EXPECT_EQ(opt.flag_state, FlagState::Unset);
+  EXPECT_TRUE(opt.required());
+  EXPECT_FALSE(opt.requirement.has_value());
   EXPECT_FALSE(opt.multiple);
   EXPECT_FALSE(opt.default_value.has_value());
   EXPECT_EQ(opt.accepted_values, nullptr);
@@ -138,7 +138,7 @@ TEST_F(GrammarTest, RepeatedPropertyTakesTheLastValue) {
   EXPECT_EQ(opt.accepted_values->values(),
             (std::vector<std::string>{"2", "3"}));
   EXPECT_EQ(opt.type_label, "B");
-  EXPECT_EQ(opt.required, 0);
+  EXPECT_FALSE(opt.required());
 }
 
 TEST_F(GrammarTest, OccurrenceBounds) {

@@ -25,14 +25,14 @@ std::string read_file(const fs::path &path) {
 }
 
 std::unique_ptr<argwright_option> option_record(const std::string &long_name,
-                                                char short_name, int type) {
+                                                char short_name, ArgType type) {
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = long_name;
   opt->short_name = static_cast<signed char>(short_name);
   opt->description = long_name + " option";
   opt->arg_type = type;
-  opt->required = 0;
-  if (type == ARG_FLAG) opt->flag_state = 0;
+  opt->requirement = false;
+  if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
   return opt;
 }

@@ -24,7 +24,7 @@ struct Tool : CreatorSettings {
 
 class HeaderTest : public ModelTest {
  protected:
-  static argwright_option &add(const std::string &long_name, int type,
+  static argwright_option &add(const std::string &long_name, ArgType type,
                                const std::string &desc = "some option") {
     return add_option(long_name, 0, type, desc);
   }
@@ -70,10 +70,10 @@ TEST_F(HeaderTest, EnumOptionWithoutValuesIsInternalError) {
 TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
   struct Case {
     const char *what;
-    int type;
+    ArgType type;
     const char *default_value;
     bool multiple;
-    int flag_state;
+    FlagState flag_state;
     std::string expected;
   };
   const std::string help = "const char *x_help; /**< @brief Desc help "
@@ -87,46 +87,47 @@ TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
       "unsigned int x_min; /**< @brief Desc's minimum occurreces */\n  "
       "unsigned int x_max; /**< @brief Desc's maximum occurreces */\n  ";
   const Case cases[] = {
-      {"no argument", ARG_NO, nullptr, false, -1, help},
-      {"string with default", ARG_STRING, "a b", false, -1,
+      {"no argument", ARG_NO, nullptr, false, FlagState::Unset, help},
+      {"string with default", ARG_STRING, "a b", false, FlagState::Unset,
        "char * x_arg;\t/**< @brief Desc (default='a b').  */\n  " + orig +
            help},
-      {"int without default", ARG_INT, nullptr, false, -1,
+      {"int without default", ARG_INT, nullptr, false, FlagState::Unset,
        "int x_arg;\t/**< @brief Desc.  */\n  " + orig + help},
-      {"long double", ARG_LONGDOUBLE, "1.5", false, -1,
-       "long double x_arg;\t/**< @brief Desc (default='1.5').  */\n  " +
-           orig + help},
-      {"flag on", ARG_FLAG, nullptr, false, 1,
+      {"long double", ARG_LONGDOUBLE, "1.5", false, FlagState::Unset,
+       "long double x_arg;\t/**< @brief Desc (default='1.5').  */\n  " + orig +
+           help},
+      {"flag on", ARG_FLAG, nullptr, false, FlagState::On,
        "int x_flag;\t/**< @brief Desc (default=on).  */\n  " + help},
-      {"flag off", ARG_FLAG, nullptr, false, 0,
+      {"flag off", ARG_FLAG, nullptr, false, FlagState::Off,
        "int x_flag;\t/**< @brief Desc (default=off).  */\n  " + help},
-      {"enum with default", ARG_ENUM, "b", false, -1,
+      {"enum with default", ARG_ENUM, "b", false, FlagState::Unset,
        "enum enum_x x_arg;\t/**< @brief Desc (default='b').  */\n  " + orig +
            help},
-      {"multiple enum", ARG_ENUM, nullptr, true, -1,
+      {"multiple enum", ARG_ENUM, nullptr, true, FlagState::Unset,
        "enum enum_x *x_arg;\t/**< @brief Desc.  */\n  " + orig_multiple +
            bounds + help},
-      {"long long with default", ARG_LONGLONG, "12", false, -1,
+      {"long long with default", ARG_LONGLONG, "12", false, FlagState::Unset,
        "#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)\n  "
        "long long int x_arg;\t/**< @brief Desc (default=12).  */\n  "
        "#else\n  "
        "long x_arg;\t/**< @brief Desc (default=12).  */\n  "
        "#endif\n  " +
            orig + help},
-      {"multiple long long", ARG_LONGLONG, nullptr, true, -1,
+      {"multiple long long", ARG_LONGLONG, nullptr, true, FlagState::Unset,
        "#if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)\n  "
        "long long int* x_arg;\t/**< @brief Desc.  */\n  "
        "#else\n  "
        "long* x_arg;\t/**< @brief Desc.  */\n  "
        "#endif\n  " +
            orig_multiple + bounds + help},
-      {"multiple string", ARG_STRING, nullptr, true, -1,
+      {"multiple string", ARG_STRING, nullptr, true, FlagState::Unset,
        "char ** x_arg;\t/**< @brief Desc.  */\n  " + orig_multiple + bounds +
            help},
-      {"multiple int", ARG_INT, nullptr, true, -1,
+      {"multiple int", ARG_INT, nullptr, true, FlagState::Unset,
        "int* x_arg;\t/**< @brief Desc.  */\n  " + orig_multiple + bounds +
            help},
-      {"multiple without argument", ARG_NO, nullptr, true, -1, bounds + help},
+      {"multiple without argument", ARG_NO, nullptr, true, FlagState::Unset,
+       bounds + help},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,7 +135,6 @@ TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
     argwright_option &opt = add("x", c.type, "Desc");
     if (c.type == ARG_ENUM) set_values(opt, {"a", "b"});
     if (c.default_value) opt.default_value = c.default_value;
-    opt.default_given = c.default_value != nullptr;
     opt.multiple = c.multiple;
     opt.flag_state = c.flag_state;
     EXPECT_EQ(run(&CmdlineParserCreator::generate_option_arg, 2), c.expected);
@@ -144,7 +144,6 @@ TEST_F(HeaderTest, ValueFieldsByKindOfOption) {
 TEST_F(HeaderTest, CommentTextsCannotCloseTheComment) {
   argwright_option &opt = add("x", ARG_STRING, "ends */ early");
   opt.default_value = "a*/b";
-  opt.default_given = 1;
   const std::string fields = run(&CmdlineParserCreator::generate_option_arg, 0);
   EXPECT_TRUE(contains(fields, "@brief ends * / early (default='a* /b').  */"))
       << fields;
@@ -344,7 +343,7 @@ TEST_F(HeaderTest, CompilesCleanlyAsCAndCxx) {
     GTEST_SKIP() << "no C compiler";
   add("help", ARG_NO);
   add("name", ARG_STRING).default_value = "x";
-  add("verbose", ARG_FLAG).flag_state = 1;
+  add("verbose", ARG_FLAG).flag_state = FlagState::On;
   set_values(add("level", ARG_ENUM), {"low", "high"});
   argwright_option &files = add("files", ARG_STRING);
   files.multiple = true;

@@ -193,7 +193,7 @@ class HelpModel : public ModelTest {
  protected:
   static argwright_option &add(const std::string &long_name, char short_name,
                                const std::string &description,
-                               int type = ARG_NO) {
+                               ArgType type = ARG_NO) {
     return add_option(long_name, short_name, type, description);
   }
 
@@ -259,7 +259,7 @@ TEST_F(HelpModel, ColumnsCountMultiByteCharactersOnce) {
 struct LineCase {
   const char *name;
   void (*setup)(argwright_option &);
-  int type;
+  ArgType type;
   char short_name;
   std::string expected;
 };
@@ -273,8 +273,8 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        "      --opt                     the thing"},
       {"string with label", [](argwright_option &o) { o.type_label = "file"; },
        ARG_STRING, 'o', "  -o, --opt=file                the thing"},
-      {"int with default",
-       [](argwright_option &o) { o.default_value = "3"; }, ARG_INT, 'o',
+      {"int with default", [](argwright_option &o) { o.default_value = "3"; },
+       ARG_INT, 'o',
        "  -o, --opt=INT                 the thing  (default=`3')"},
       {"short", [](argwright_option &) {}, ARG_SHORT, 0,
        "      --opt=SHORT               the thing"},
@@ -295,10 +295,12 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        },
        ARG_STRING, 'u',
        "  -u, --opt[=STRING]            the thing  (default=`FILES')"},
-      {"flag on", [](argwright_option &o) { o.flag_state = 1; }, ARG_FLAG,
-       'g', "  -g, --opt                     the thing  (default=on)"},
-      {"flag off", [](argwright_option &o) { o.flag_state = 0; }, ARG_FLAG,
-       'g', "  -g, --opt                     the thing  (default=off)"},
+      {"flag on", [](argwright_option &o) { o.flag_state = FlagState::On; },
+       ARG_FLAG, 'g',
+       "  -g, --opt                     the thing  (default=on)"},
+      {"flag off", [](argwright_option &o) { o.flag_state = FlagState::Off; },
+       ARG_FLAG, 'g',
+       "  -g, --opt                     the thing  (default=off)"},
       {"enum with values and default",
        [](argwright_option &o) {
          set_values(o, {"a", "b"});
@@ -309,12 +311,11 @@ TEST_F(HelpModel, OptionLineForEachKindOfOption) {
        "values=\\\"a\\\", \\\"b\\\"\\n" +
            blanks(34) + "default=`a')"},
       {"values without default",
-       [](argwright_option &o) { set_values(o, {"x"}); },
-       ARG_STRING, 0,
+       [](argwright_option &o) { set_values(o, {"x"}); }, ARG_STRING, 0,
        "      --opt=STRING              the thing  (possible "
        "values=\\\"x\\\")"},
       {"required without marker text",
-       [](argwright_option &o) { o.required = 1; }, ARG_NO, 0,
+       [](argwright_option &o) { o.requirement = true; }, ARG_NO, 0,
        "      --opt                     the thing"},
       {"default ignored without argument",
        [](argwright_option &o) { o.default_value = "7"; }, ARG_NO, 0,
@@ -344,7 +345,7 @@ TEST_F(HelpModel, WidestLeftPartOf30PutsDescriptionAtColumn32) {
 
 TEST_F(HelpModel, RequiredMarkerFollowsRequiredOptionsOnly) {
   add_wide_anchor();
-  add("must", 'm', "needed").required = 1;
+  add("must", 'm', "needed").requirement = true;
   add("may", 0, "optional");
   Settings s;
   s.show_required = "(mandatory)";
@@ -513,7 +514,7 @@ TEST_F(HelpModel, UsageWithoutLongHelp) {
 TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
   argwright_package = "prog";
   add("verbose", 'v', "v");
-  add("int-opt", 'i', "i", ARG_INT).required = 1;
+  add("int-opt", 'i', "i", ARG_INT).requirement = true;
   add("secret", 0, "s").hidden = true;
   argwright_option &name = add("name", 0, "n", ARG_STRING);
   name.type_label = "N";
@@ -524,7 +525,7 @@ TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
   x.mode_name = "amode";
   argwright_option &y = add("yes", 'y', "y");
   y.mode_name = "amode";
-  y.required = 1;
+  y.requirement = true;
   Settings s;
   s.long_help = true;
   s.unamed = "FILES";
@@ -550,20 +551,12 @@ TEST_F(HelpModel, LongUsageWrapsAfterSevenColumns) {
 TEST_F(HelpModel, UsageFragmentsOfSingleOptions) {
   argwright_option &flag = add("flag", 'f', "d", ARG_FLAG);
   argwright_option &req = add("in", 0, "d", ARG_STRING);
-  req.required = 1;
+  req.requirement = true;
   req.type_label = "FILE";
   std::ostringstream out;
   generate_option_usage_string(flag, out);
   generate_option_usage_string(req, out);
   EXPECT_EQ(out.str(), " [-f|--flag] --in=FILE");
-}
-
-TEST_F(HelpModel, BadTypeCodeIsAnInternalError) {
-  argwright_option &opt = add("bad", 0, "d");
-  opt.arg_type = 11;
-  std::ostringstream out;
-  EXPECT_DEATH(generate_option_usage_string(opt, out),
-               "argwright: bug found in .*help_text.cpp:[0-9]+!!");
 }
 
 TEST_F(HelpModel, ProgramTextsAreWrappedAndEscaped) {
@@ -744,7 +737,7 @@ struct ToolOption {
   const char *long_name;
   char short_name;
   const char *description;
-  int type;
+  ArgType type;
   const char *label;
   const char *default_value;
   bool optional_arg;
@@ -875,7 +868,7 @@ void build_tool_model() {
     if (t.default_value) opt.default_value = t.default_value;
     opt.arg_optional = t.optional_arg;
     if (t.details) opt.details = t.details;
-    if (t.type == ARG_FLAG) opt.flag_state = 1;
+    if (t.type == ARG_FLAG) opt.flag_state = FlagState::On;
     const std::string name = t.long_name;
     if (name == "input") section = "Main options";
     if (name == "include-getopt") section = "Additional options";

@@ -53,8 +53,8 @@ TEST(SlotWriters, GiveWhatTheConversionsGive) {
       {"append_literal_body", append_literal_body, appended(c_literal_body)},
       {"assign_literal_body", assign_literal_body, assigned(c_literal_body)},
       {"assign_comment_body", assign_comment_body, assigned(c_comment_body)},
-      {"append_canonized", append_canonized, appended(canonize_name)},
-      {"assign_canonized", assign_canonized, assigned(canonize_name)},
+      {"append_canonized", append_canonized, appended(canonize_group_name)},
+      {"assign_canonized", assign_canonized, assigned(canonize_group_name)},
       {"append_enum_name", append_enum_name, appended(canonize_enum)},
   };
   for (const Writer &writer : writers) {
@@ -74,7 +74,7 @@ TEST(SlotWriters, NumericConstantsAndNumbers) {
   using field_helpers::assign_numeric_constant;
   struct Case {
     const char *text;
-    int type;
+    ArgType type;
     const char *expected;
   };
   const Case cases[] = {
@@ -142,7 +142,7 @@ void add_kind(const std::string &kind) {
   } else if (kind == "big") {
     argwright_option &opt = add_option("big-one", '\'', ARG_LONGLONG);
     opt.default_value = "-9223372036854775808";
-    opt.required = 1;
+    opt.requirement = true;
   } else if (kind == "level") {
     argwright_option &opt = add_option("level", 'l', ARG_ENUM, "which");
     set_values(opt, {"low", "-x"});
@@ -150,7 +150,7 @@ void add_kind(const std::string &kind) {
     opt.depends_on = "big-one";
   } else if (kind == "on") {
     argwright_option &opt = add_option("on", 0, ARG_FLAG, "");
-    opt.flag_state = 1;
+    opt.flag_state = FlagState::On;
   } else if (kind == "plain") {
     add_option("plain.name", 0, ARG_NO, "nothing ?\?/ more");
   } else {

@@ -11,13 +11,12 @@ namespace {
 
 class LifecycleTest : public ModelTest {
  protected:
-  static argwright_option &add(const std::string &long_name, int type) {
+  static argwright_option &add(const std::string &long_name, ArgType type) {
     return add_option(long_name, 0, type);
   }
 
   static void set_default(argwright_option &opt, const std::string &value) {
     opt.default_value = value;
-    opt.default_given = 1;
   }
 
   static std::string run(CreatorHook hook, bool strict_hidden = false) {
@@ -31,7 +30,7 @@ class LifecycleTest : public ModelTest {
   // A one-option model per case: the hook's text for option "x".
   struct Case {
     const char *what;
-    int type;
+    ArgType type;
     bool multiple;
     const char *default_value;
     std::string expected;
@@ -42,7 +41,8 @@ class LifecycleTest : public ModelTest {
       argwright_free();
       argwright_option &opt = add("x", c.type);
       opt.multiple = c.multiple;
-      if (c.type == ARG_FLAG) opt.flag_state = c.default_value ? 1 : 0;
+      if (c.type == ARG_FLAG)
+        opt.flag_state = c.default_value ? FlagState::On : FlagState::Off;
       if (c.type == ARG_ENUM) set_values(opt, {"a", "-v"});
       if (c.default_value && c.type != ARG_FLAG)
         set_default(opt, c.default_value);

@@ -45,15 +45,15 @@ inline std::string hook_output(CmdlineParserCreator &gen, CreatorHook hook,
 // Appends a record of an option that is not required, with its C
 // identifier derived; a flag starts off.
 inline argwright_option &add_option(
-    const std::string &long_name, char short_name = 0, int type = ARG_NO,
+    const std::string &long_name, char short_name = 0, ArgType type = ARG_NO,
     const std::string &description = "some option") {
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = long_name;
   opt->short_name = static_cast<signed char>(short_name);
   opt->description = description;
   opt->arg_type = type;
-  opt->required = 0;
-  if (type == ARG_FLAG) opt->flag_state = 0;
+  opt->requirement = false;
+  if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
   argwright_options.push_back(std::move(opt));
   return *argwright_options.back();

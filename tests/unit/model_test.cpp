@@ -15,7 +15,7 @@ namespace {
 
 TEST(ArgTypeTables, EntriesFollowTypeCodes) {
   struct Row {
-    int type;
+    ArgType type;
     const char *constant, *c_type, *placeholder, *union_stem;
   };
   const Row rows[] = {
@@ -37,10 +37,12 @@ TEST(ArgTypeTables, EntriesFollowTypeCodes) {
   };
   for (const Row &row : rows) {
     SCOPED_TRACE(row.constant);
-    EXPECT_TRUE(same(row.constant, arg_type_constants[row.type]));
-    EXPECT_TRUE(same(row.c_type, arg_types[row.type]));
-    EXPECT_TRUE(same(row.placeholder, arg_names[row.type]));
-    EXPECT_TRUE(same(row.union_stem, arg_types_names[row.type]));
+    const ArgTypeInfo &info = arg_type_info(row.type);
+    EXPECT_EQ(row.type, info.type);
+    EXPECT_TRUE(same(row.constant, info.constant));
+    EXPECT_TRUE(same(row.c_type, info.c_type));
+    EXPECT_TRUE(same(row.placeholder, info.placeholder));
+    EXPECT_TRUE(same(row.union_stem, info.value_stem));
   }
 }
 
@@ -93,11 +95,11 @@ TEST(ModelStartState, NewRecordHasConstructorValues) {
   argwright_option opt;
   EXPECT_EQ(0, opt.short_name);
   EXPECT_EQ(ARG_NO, opt.arg_type);
-  EXPECT_EQ(-1, opt.flag_state);
-  EXPECT_EQ(1, opt.required);
-  EXPECT_FALSE(opt.required_set);
+  EXPECT_EQ(FlagState::Unset, opt.flag_state);
+  EXPECT_TRUE(opt.required());
+  EXPECT_FALSE(opt.requirement.has_value());
   EXPECT_FALSE(opt.arg_var);
-  EXPECT_EQ(0, opt.default_given);
+  EXPECT_FALSE(opt.default_value);
   EXPECT_EQ(nullptr, opt.accepted_values);
 }
 
@@ -110,7 +112,7 @@ TEST(ModelStartState, RecordsMadeAndDroppedInAnyOrder) {
     for (size_t i = 0; i < count; ++i) {
       records.push_back(std::make_unique<argwright_option>());
       EXPECT_FALSE(records.back()->long_name);
-      EXPECT_EQ(-1, records.back()->flag_state);
+      EXPECT_EQ(FlagState::Unset, records.back()->flag_state);
       records.back()->long_name = "r" + std::to_string(records.size() - 1);
     }
   };

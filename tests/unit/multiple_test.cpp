@@ -11,13 +11,12 @@ namespace {
 
 class MultipleTest : public ModelTest {
  protected:
-  static argwright_option &add(const std::string &var, int type,
+  static argwright_option &add(const std::string &var, ArgType type,
                                bool multiple,
                                const OptText &default_value = std::nullopt) {
     argwright_option &opt = add_option(var, 0, type);
     if (multiple) make_multiple(opt);
     opt.default_value = default_value;
-    opt.default_given = default_value.has_value();
     return opt;
   }
 };
@@ -60,7 +59,7 @@ TEST_F(MultipleTest, OnlyTypedMultipleOptionsHaveLists) {
 
 TEST_F(MultipleTest, FillingStoresTheDefaultInTheMemberOfItsType) {
   struct Case {
-    int type;
+    ArgType type;
     OptText default_value;
     std::string expected_prefix;  // the default assignment, if any
     std::string type_constant;

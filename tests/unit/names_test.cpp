@@ -26,23 +26,23 @@ void expect_conversions(const std::function<std::string(const std::string &)>
   }
 }
 
-TEST(NameConversion, CanonizeNamesReplacesDashDotSlashOnly) {
-  expect_conversions(canonize_names, {
-                                         {"a-b.c/d", "a_b_c_d"},
-                                         {"a b", "a b"},
-                                         {"--", "__"},
-                                         {"a\\b+c", "a\\b+c"},
-                                         {"", ""},
-                                     });
+TEST(NameConversion, CanonizeIdentifierReplacesDashDotSlashOnly) {
+  expect_conversions(canonize_identifier, {
+                                              {"a-b.c/d", "a_b_c_d"},
+                                              {"a b", "a b"},
+                                              {"--", "__"},
+                                              {"a\\b+c", "a\\b+c"},
+                                              {"", ""},
+                                          });
 }
 
-TEST(NameConversion, CanonizeNameAlsoReplacesBlank) {
-  expect_conversions(canonize_name, {
-                                        {"a-b.c/d", "a_b_c_d"},
-                                        {"my group", "my_group"},
-                                        {"a\tb", "a\tb"},
-                                        {"", ""},
-                                    });
+TEST(NameConversion, CanonizeGroupNameAlsoReplacesBlank) {
+  expect_conversions(canonize_group_name, {
+                                              {"a-b.c/d", "a_b_c_d"},
+                                              {"my group", "my_group"},
+                                              {"a\tb", "a\tb"},
+                                              {"", ""},
+                                          });
 }
 
 TEST(NameConversion, CanonizeEnumSpellsOutSigns) {
@@ -96,7 +96,7 @@ TEST(CreateFilename, JoinsNameDotExtension) {
   EXPECT_EQ("cmdline.", create_filename("cmdline", ""));
 }
 
-class OpenFstream : public ::testing::Test {
+class OutputDir : public ::testing::Test {
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/names_test_XXXXXX";
@@ -109,38 +109,6 @@ class OpenFstream : public ::testing::Test {
   }
   std::string dir_;
 };
-
-TEST_F(OpenFstream, CreatesThenTruncatesWithUmaskedMode) {
-  const std::string path = dir_ + "/out.c";
-  mode_t old_mask = umask(022);
-  {
-    auto stream = open_fstream(path);
-    ASSERT_NE(nullptr, stream);
-    *stream << "first content";
-  }
-  umask(old_mask);
-  struct stat info {};
-  ASSERT_EQ(0, stat(path.c_str(), &info));
-  EXPECT_EQ(0644u, info.st_mode & 0777u);
-  {
-    auto stream = open_fstream(path);
-    ASSERT_NE(nullptr, stream);
-    *stream << "2";
-  }
-  std::ifstream in(path);
-  std::string content((std::istreambuf_iterator<char>(in)),
-                      std::istreambuf_iterator<char>());
-  EXPECT_EQ("2", content);
-}
-
-TEST_F(OpenFstream, FailureIsReportedAndGivesNull) {
-  for (const std::string &path : {dir_, dir_ + "/missing/out.c"}) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(nullptr, open_fstream(path));
-    EXPECT_EQ("Error creating " + path + "\n",
-              testing::internal::GetCapturedStderr());
-  }
-}
 
 std::string file_text(const std::string &path) {
   std::ifstream in(path);
@@ -159,7 +127,7 @@ std::string directory_listing(const std::string &dir) {
   return listing;
 }
 
-using PendingOutput = OpenFstream;
+using PendingOutput = OutputDir;
 
 TEST_F(PendingOutput, CommitReplacesTheFileUncommittedLeavesItAlone) {
   const std::string path = dir_ + "/out.c";
@@ -231,11 +199,11 @@ class Predicates : public ::testing::Test {
  protected:
   void SetUp() override { argwright_free(); }
   void TearDown() override { argwright_free(); }
-  argwright_option &add(int type = ARG_NO) {
+  argwright_option &add(ArgType type = ARG_NO) {
     auto opt = std::make_unique<argwright_option>();
     opt->long_name = "o" + std::to_string(argwright_options.size());
     opt->arg_type = type;
-    opt->required = 0;
+    opt->requirement = false;
     argwright_options.push_back(std::move(opt));
     return *argwright_options.back();
   }
@@ -246,7 +214,6 @@ TEST_F(Predicates, AllFalseOnOptionalPlainOptions) {
   add(ARG_FLAG);
   EXPECT_FALSE(has_multiple_options(argwright_model));
   EXPECT_FALSE(has_multiple_options_with_type(argwright_model));
-  EXPECT_FALSE(has_multiple_options_with_default(argwright_model));
   EXPECT_FALSE(has_multiple_options_string(argwright_model));
   EXPECT_FALSE(has_multiple_options_all_string(argwright_model));
   EXPECT_FALSE(has_options_with_details(argwright_model, false));
@@ -272,9 +239,6 @@ TEST_F(Predicates, MultipleOptionsByType) {
   EXPECT_TRUE(has_multiple_options_all_string(argwright_model));
   add(ARG_INT).multiple = true;
   EXPECT_FALSE(has_multiple_options_all_string(argwright_model));
-  EXPECT_FALSE(has_multiple_options_with_default(argwright_model));
-  argwright_options.back()->default_given = 1;
-  EXPECT_TRUE(has_multiple_options_with_default(argwright_model));
 }
 
 TEST_F(Predicates, DetailsRespectStrictHiding) {
@@ -309,7 +273,7 @@ TEST_F(Predicates, RequiredByOptionOrByGroup) {
   argwright_add_group("h", std::nullopt, 1);
   EXPECT_TRUE(has_required(argwright_model));
   argwright_free();
-  add().required = 1;
+  add().requirement = true;
   EXPECT_TRUE(has_required(argwright_model));
 }
 

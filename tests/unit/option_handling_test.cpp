@@ -34,7 +34,7 @@ struct Tool : CreatorSettings {
 class OptionHandling : public ModelTest {
  protected:
   static argwright_option &add_multiple(const std::string &long_name,
-                                        char short_name, int type) {
+                                        char short_name, ArgType type) {
     return make_multiple(add_option(long_name, short_name, type));
   }
 
@@ -73,12 +73,15 @@ TEST_F(OptionHandling, ShortOptionStringOfTheToolsOwnOptions) {
   std::unique_ptr<argwright_option> help, version;
   ASSERT_EQ(argwright_create_option(version, std::string("version"), 'V',
                                     std::string("Print version and exit"),
-                                    ARG_NO, -1, 0, {}, {}, {}, {}, nullptr, 0,
-                                    0),
+                                    ARG_NO, FlagState::Unset, 0, {}, {}, {}, {},
+                                    nullptr, 0, 0)
+                .code,
             RES_OK);
   ASSERT_EQ(argwright_create_option(help, std::string("help"), 'h',
                                     std::string("Print help and exit"), ARG_NO,
-                                    -1, 0, {}, {}, {}, {}, nullptr, 0, 0),
+                                    FlagState::Unset, 0, {}, {}, {}, {},
+                                    nullptr, 0, 0)
+                .code,
             RES_OK);
   argwright_options.insert(argwright_options.begin(), std::move(version));
   argwright_options.insert(argwright_options.begin(), std::move(help));

@@ -46,47 +46,84 @@ class Registration : public ModelTest {
 
   void register_option(const std::string &long_name, char short_name) {
     auto opt = record(long_name, short_name);
-    ASSERT_EQ(RES_OK, argwright_add_option(opt));
+    ASSERT_EQ(RES_OK, argwright_add_option(opt).code);
   }
 };
 
-TEST(ResultMessage, EveryCodeHasItsText) {
-  argwright_option opt;
-  opt.long_name = "size";
-  opt.short_name = 's';
-  const std::vector<std::pair<int, std::string>> rows = {
-      {RES_OK, ""},
-      {RES_NOT_ENOUGH_MEMORY, "not enough memory"},
-      {RES_REQ_LONG_OPTION, "long option redefined 'size'"},
-      {RES_REQ_SHORT_OPTION, "short option redefined 's'"},
-      {RES_BUG, "bug found!!"},
-      {RES_GROUP_UNDEFINED, "group undefined"},
-      {RES_INVALID_DEFAULT, "invalid default value"},
-      {7, ""},
-      {RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
-      {RES_FLAG_STATUS, "you must specify the default flag status"},
-      {RES_GROUP_FOR_NON_GROUP, "group specification for a non group option"},
-      {RES_MISSING_GROUP, "missing group specification"},
-      {RES_INVALID_NUMERIC, "invalid numeric value"},
-      {RES_ENUM_WITHOUT_VALUES,
-       "enum type can only be specified for options with values"},
-      {RES_MODE_UNDEFINED, "mode undefined"},
-      {RES_MODE_FOR_NON_MODE,
-       "mode specification for an option not belonging to a mode"},
-      {RES_MISSING_MODE, "missing mode specification"},
-      {RES_HELP_REDEFINED,
-       "if you want to redefine --help, please use option --no-help"},
-      {RES_VERSION_REDEFINED,
-       "if you want to redefine --version, please use option --no-version"},
-      {RES_DUPLICATE_VALUE, "duplicate value in values: ''"},
-      {RES_INVALID_SHORT_OPTION, "invalid short option 's'"},
-      {22, ""},
-      {-1, ""},
+// Each rule refuses a record with its own code and message.
+TEST_F(Registration, EveryRuleWritesItsMessage) {
+  struct Case {
+    Mutate setup;
+    bool group_option, mode_option;
+    int code;
+    const char *message;
   };
-  for (const auto &row : rows) {
-    SCOPED_TRACE(row.first);
-    EXPECT_EQ(row.second, result_message(row.first, opt));
+  const Case cases[] = {
+      {[](argwright_option &) {}, false, false, RES_OK, ""},
+      {[](argwright_option &o) { o.description.reset(); }, false, false,
+       RES_BUG, "bug found!!"},
+      {[](argwright_option &o) { o.group_name = "x"; }, true, false,
+       RES_GROUP_UNDEFINED, "group undefined"},
+      {[](argwright_option &o) {
+         o.default_value = "x";
+         o.arg_type = ARG_INT;
+       },
+       false, false, RES_INVALID_DEFAULT, "invalid default value"},
+      {[](argwright_option &o) { o.flag_state = FlagState::On; }, false, false,
+       RES_NOT_FLAG_OPTION, "invalid specification for this kind of option"},
+      {[](argwright_option &o) { o.arg_type = ARG_FLAG; }, false, false,
+       RES_FLAG_STATUS, "you must specify the default flag status"},
+      {[](argwright_option &o) { o.group_name = "g"; }, false, false,
+       RES_GROUP_FOR_NON_GROUP, "group specification for a non group option"},
+      {[](argwright_option &) {}, true, false, RES_MISSING_GROUP,
+       "missing group specification"},
+      {[](argwright_option &o) {
+         o.arg_type = ARG_INT;
+         o.accepted_values = values_of({"1", "x"});
+       },
+       false, false, RES_INVALID_NUMERIC, "invalid numeric value"},
+      {[](argwright_option &o) { o.arg_type = ARG_ENUM; }, false, false,
+       RES_ENUM_WITHOUT_VALUES,
+       "enum type can only be specified for options with values"},
+      {[](argwright_option &o) { o.mode_name = "x"; }, false, true,
+       RES_MODE_UNDEFINED, "mode undefined"},
+      {[](argwright_option &o) { o.mode_name = "m"; }, false, false,
+       RES_MODE_FOR_NON_MODE,
+       "mode specification for an option not belonging to a mode"},
+      {[](argwright_option &) {}, false, true, RES_MISSING_MODE,
+       "missing mode specification"},
+      {[](argwright_option &o) { o.long_name = "help"; }, false, false,
+       RES_HELP_REDEFINED,
+       "if you want to redefine --help, please use option --no-help"},
+      {[](argwright_option &o) { o.long_name = "version"; }, false, false,
+       RES_VERSION_REDEFINED,
+       "if you want to redefine --version, please use option --no-version"},
+      {[](argwright_option &o) { o.long_name = "a b"; }, false, false,
+       RES_INVALID_IDENTIFIER, "invalid name for a C identifier: 'a b'"},
+      {[](argwright_option &o) {
+         o.arg_type = ARG_ENUM;
+         o.accepted_values = values_of({"", ""});
+       },
+       false, false, RES_DUPLICATE_VALUE, "duplicate value in values: ''"},
+      {[](argwright_option &o) { o.short_name = '?'; }, false, false,
+       RES_INVALID_SHORT_OPTION, "invalid short option '?'"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.message);
+    auto opt = record("size", 's');
+    c.setup(*opt);
+    const CheckResult result =
+        argwright_check_option(*opt, c.group_option, c.mode_option);
+    EXPECT_EQ(c.code, result.code);
+    EXPECT_EQ(c.message, result.message);
   }
+  register_option("size", 's');
+  auto same_name = record("size", 't');
+  EXPECT_EQ("long option redefined 'size'",
+            argwright_add_option(same_name).message);
+  auto same_letter = record("other", 's');
+  EXPECT_EQ("short option redefined 's'",
+            argwright_add_option(same_letter).message);
 }
 
 TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
@@ -117,7 +154,7 @@ TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
 TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
   register_option("alpha", 'a');
   auto clash = record("other", 'a');
-  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_add_option(clash));
+  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_add_option(clash).code);
   ASSERT_NE(nullptr, clash);
   EXPECT_EQ("other", *clash->long_name);
   EXPECT_EQ(1u, argwright_options.size());
@@ -180,8 +217,10 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   auto add = [](const char *long_name, char letter, const OptText &group,
                 const OptText &def) {
     return argwright_add_option(std::string(long_name), letter,
-                                std::string("d"), ARG_INT, -1, 1, def, group,
-                                std::nullopt, std::nullopt, nullptr, 0, 0);
+                                std::string("d"), ARG_INT, FlagState::Unset, 1,
+                                def, group, std::nullopt, std::nullopt, nullptr,
+                                0, 0)
+        .code;
   };
   auto declare = [](const char *long_name, char letter, const OptText &group,
                     const OptText &def) {
@@ -189,8 +228,8 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
     opt->arg_type = ARG_INT;
     opt->group_name = group;
     opt->default_value = def;
-    int code = argwright_check_option(*opt, group.has_value(), false);
-    return code != RES_OK ? code : argwright_add_option(opt);
+    int code = argwright_check_option(*opt, group.has_value(), false).code;
+    return code != RES_OK ? code : argwright_add_option(opt).code;
   };
   struct Case {
     const char *long_name;
@@ -221,7 +260,7 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   EXPECT_EQ("beta", *beta.long_name);
   EXPECT_EQ(0, beta.short_name);
   EXPECT_EQ("group g", beta.group_desc.value_or(""));
-  EXPECT_EQ(1, beta.default_given);
+  EXPECT_TRUE(beta.default_value);
 }
 
 TEST_F(Registration, GroupsAndModesKeepFirstDefinition) {
@@ -269,40 +308,40 @@ void run_check_cases(const std::vector<CheckCase> &cases) {
     auto opt = record("opt");
     c.setup(*opt);
     EXPECT_EQ(c.expected,
-              argwright_check_option(*opt, c.group_option, c.mode_option));
+              argwright_check_option(*opt, c.group_option, c.mode_option).code);
   }
 }
 
 void as_flag(argwright_option &o) {
   o.arg_type = ARG_FLAG;
-  o.flag_state = 1;
+  o.flag_state = FlagState::On;
 }
 
 TEST_F(Registration, CheckOptionEachRule) {
   run_check_cases({
       {"plain option", [](argwright_option &) {}, false, false, RES_OK},
-      {"empty long name", [](argwright_option &o) { o.long_name = ""; },
-       false, false, RES_INVALID_IDENTIFIER},
-      {"no long name", [](argwright_option &o) { o.long_name.reset(); },
-       false, false, RES_BUG},
+      {"empty long name", [](argwright_option &o) { o.long_name = ""; }, false,
+       false, RES_INVALID_IDENTIFIER},
+      {"no long name", [](argwright_option &o) { o.long_name.reset(); }, false,
+       false, RES_BUG},
       {"no description", [](argwright_option &o) { o.description.reset(); },
        false, false, RES_BUG},
-      {"help", [](argwright_option &o) { o.long_name = "help"; }, false,
-       false, RES_HELP_REDEFINED},
+      {"help", [](argwright_option &o) { o.long_name = "help"; }, false, false,
+       RES_HELP_REDEFINED},
       {"version", [](argwright_option &o) { o.long_name = "version"; }, false,
        false, RES_VERSION_REDEFINED},
       {"group in non-group option",
        [](argwright_option &o) { o.group_name = "g"; }, false, false,
        RES_GROUP_FOR_NON_GROUP},
-      {"undefined group", [](argwright_option &o) { o.group_name = "x"; },
-       true, false, RES_GROUP_UNDEFINED},
+      {"undefined group", [](argwright_option &o) { o.group_name = "x"; }, true,
+       false, RES_GROUP_UNDEFINED},
       {"group option without group", [](argwright_option &) {}, true, false,
        RES_MISSING_GROUP},
       {"mode in non-mode option",
        [](argwright_option &o) { o.mode_name = "m"; }, false, false,
        RES_MODE_FOR_NON_MODE},
-      {"undefined mode", [](argwright_option &o) { o.mode_name = "x"; },
-       false, true, RES_MODE_UNDEFINED},
+      {"undefined mode", [](argwright_option &o) { o.mode_name = "x"; }, false,
+       true, RES_MODE_UNDEFINED},
       {"mode option without mode", [](argwright_option &) {}, false, true,
        RES_MISSING_MODE},
       {"group and mode",
@@ -311,9 +350,8 @@ TEST_F(Registration, CheckOptionEachRule) {
          o.mode_name = "m";
        },
        true, true, RES_BUG},
-      {"flag without state",
-       [](argwright_option &o) { o.arg_type = ARG_FLAG; }, false, false,
-       RES_FLAG_STATUS},
+      {"flag without state", [](argwright_option &o) { o.arg_type = ARG_FLAG; },
+       false, false, RES_FLAG_STATUS},
       {"flag", as_flag, false, false, RES_OK},
       {"flag with default",
        [](argwright_option &o) {
@@ -348,8 +386,7 @@ TEST_F(Registration, CheckOptionEachRule) {
       {"flag declared optional",
        [](argwright_option &o) {
          as_flag(o);
-         o.required = 0;
-         o.required_set = true;
+         o.requirement = false;
        },
        false, false, RES_NOT_FLAG_OPTION},
       {"flag in a group",
@@ -361,7 +398,7 @@ TEST_F(Registration, CheckOptionEachRule) {
       {"non-flag with flag state",
        [](argwright_option &o) {
          o.arg_type = ARG_INT;
-         o.flag_state = 0;
+         o.flag_state = FlagState::Off;
        },
        false, false, RES_NOT_FLAG_OPTION},
       {"enum without values",
@@ -392,7 +429,9 @@ TEST_F(Registration, CheckOptionEachRule) {
        },
        false, false, RES_DUPLICATE_VALUE},
       {"string value listed twice",
-       [](argwright_option &o) { o.accepted_values = values_of({"a", "a"}); },
+       [](argwright_option &o) {
+         o.accepted_values = values_of({"a", "a"});
+       },
        false, false, RES_OK},
   });
 }
@@ -424,14 +463,14 @@ TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
     auto opt = record("level");
     opt->arg_type = ARG_ENUM;
     opt->accepted_values = values_of(c.values);
-    const int code = argwright_check_option(*opt, false, false);
+    const CheckResult result = argwright_check_option(*opt, false, false);
     if (!c.duplicate) {
-      EXPECT_EQ(RES_OK, code);
+      EXPECT_EQ(RES_OK, result.code);
       continue;
     }
-    EXPECT_EQ(RES_DUPLICATE_VALUE, code);
+    EXPECT_EQ(RES_DUPLICATE_VALUE, result.code);
     EXPECT_EQ(std::string("duplicate value in values: '") + c.duplicate + "'",
-              result_message(code, *opt));
+              result.message);
   }
 }
 
@@ -440,7 +479,7 @@ TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
 // fine.
 TEST_F(Registration, FloatingDefaultsWithinTheirType) {
   struct Case {
-    int type;
+    ArgType type;
     const char *default_value;
     int expected;
   } cases[] = {
@@ -480,7 +519,7 @@ TEST_F(Registration, FloatingDefaultsWithinTheirType) {
     auto opt = record("opt");
     opt->arg_type = c.type;
     opt->default_value = c.default_value;
-    EXPECT_EQ(c.expected, argwright_check_option(*opt, false, false));
+    EXPECT_EQ(c.expected, argwright_check_option(*opt, false, false).code);
   }
 }
 
@@ -550,48 +589,49 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   opt->accepted_values = values_of({"a"});
   opt->default_value = "a";
   opt->arg_var = "stale";
-  ASSERT_EQ(RES_OK, argwright_check_option(*opt, true, false));
+  ASSERT_EQ(RES_OK, argwright_check_option(*opt, true, false).code);
   EXPECT_EQ("Sec", opt->section_name.value_or(""));
   EXPECT_EQ("sec desc", opt->section_desc.value_or(""));
   EXPECT_EQ("before this", opt->text_before.value_or(""));
   EXPECT_FALSE(current_text);
-  EXPECT_EQ(0, opt->required);
-  EXPECT_TRUE(opt->required_set);
+  EXPECT_FALSE(opt->required());
+  EXPECT_TRUE(opt->requirement.has_value());
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
   EXPECT_EQ(ARG_STRING, opt->arg_type);
-  EXPECT_EQ(1, opt->default_given);
+  EXPECT_TRUE(opt->default_value);
   EXPECT_FALSE(opt->arg_var);
 
   auto flag = record("flag");
   as_flag(*flag);
-  ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false));
-  EXPECT_EQ(0, flag->required);
-  EXPECT_TRUE(flag->required_set);
-  EXPECT_EQ(0, flag->default_given);
+  ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false).code);
+  EXPECT_FALSE(flag->required());
+  EXPECT_TRUE(flag->requirement.has_value());
+  EXPECT_FALSE(flag->default_value);
   EXPECT_FALSE(flag->text_before);
 
   auto moded = record("moded");
   moded->mode_name = "m";
-  ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true));
+  ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true).code);
   EXPECT_EQ("mode m", moded->mode_desc.value_or(""));
-  EXPECT_EQ(1, moded->required);
+  EXPECT_TRUE(moded->required());
 }
 
 TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
   argwright_set_text(std::string("waiting"));
   auto help = record("help");
-  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false));
+  EXPECT_EQ(RES_HELP_REDEFINED,
+            argwright_check_option(*help, false, false).code);
   EXPECT_FALSE(help->text_before);
   EXPECT_EQ("waiting", current_text.value_or(""));
 
   auto grouped = record("grouped");
   grouped->group_name = "nope";
   EXPECT_EQ(RES_GROUP_UNDEFINED,
-            argwright_check_option(*grouped, true, false));
+            argwright_check_option(*grouped, true, false).code);
   EXPECT_EQ("waiting", grouped->text_before.value_or(""));
   EXPECT_FALSE(current_text);
-  EXPECT_EQ(0, grouped->required);
-  EXPECT_TRUE(grouped->required_set);
+  EXPECT_FALSE(grouped->required());
+  EXPECT_TRUE(grouped->requirement.has_value());
 }
 
 TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
@@ -617,23 +657,25 @@ TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
     SCOPED_TRACE(c.what);
     argwright_free();
     c.switch_off();
-    EXPECT_EQ(c.help, argwright_check_option(*record("help"), false, false));
+    EXPECT_EQ(c.help,
+              argwright_check_option(*record("help"), false, false).code);
     EXPECT_EQ(c.version,
-              argwright_check_option(*record("version"), false, false));
+              argwright_check_option(*record("version"), false, false).code);
   }
 }
 
 TEST_F(Registration, ArgsGivenLaterDoesNotAllowEarlierHelp) {
   auto help = record("help");
-  EXPECT_EQ(RES_HELP_REDEFINED, argwright_check_option(*help, false, false));
+  EXPECT_EQ(RES_HELP_REDEFINED,
+            argwright_check_option(*help, false, false).code);
   argwright_set_args(std::string("--no-help"));
-  EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false));
+  EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false).code);
 }
 
 TEST(NumericValidity, ConversionAndRange) {
   struct Case {
     const char *value;
-    int type;
+    ArgType type;
     bool valid;
   };
   const Case cases[] = {
@@ -680,11 +722,12 @@ TEST(NumericValidity, ConversionAndRange) {
       {"anything", ARG_FLAG, true},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(std::string(c.value) + " as " + arg_type_constants[c.type]);
+    SCOPED_TRACE(std::string(c.value) + " as " +
+                 arg_type_info(c.type).constant);
     EXPECT_EQ(c.valid, check_numeric_validity(c.value, c.type));
   }
-  for (int type = ARG_NO; type < ARG_TYPE_COUNT; ++type)
-    EXPECT_TRUE(check_numeric_validity("", type)) << type;
+  for (const ArgTypeInfo &info : kArgTypes)
+    EXPECT_TRUE(check_numeric_validity("", info.type)) << info.constant;
   EXPECT_FALSE(check_numeric_validity(std::string("1\0002", 3), ARG_INT));
   EXPECT_FALSE(check_numeric_validity(std::string("1\0002", 3), ARG_DOUBLE));
 }
@@ -774,19 +817,20 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
     SCOPED_TRACE(c.what);
     auto opt = record("opt");
     c.setup(*opt);
-    int code = argwright_check_option(*opt, c.group_option, c.mode_option);
+    const CheckResult result =
+        argwright_check_option(*opt, c.group_option, c.mode_option);
     if (!c.offending) {
-      EXPECT_EQ(RES_OK, code);
+      EXPECT_EQ(RES_OK, result.code);
       continue;
     }
-    EXPECT_EQ(RES_INVALID_IDENTIFIER, code);
-    EXPECT_EQ(std::string("invalid name for a C identifier: '") + c.offending +
-                  "'",
-              result_message(code, *opt));
+    EXPECT_EQ(RES_INVALID_IDENTIFIER, result.code);
+    EXPECT_EQ(
+        std::string("invalid name for a C identifier: '") + c.offending + "'",
+        result.message);
   }
   auto with_nul = record(std::string("a\0b", 3));
-  EXPECT_EQ(RES_INVALID_IDENTIFIER, argwright_check_option(*with_nul, false,
-                                                           false));
+  EXPECT_EQ(RES_INVALID_IDENTIFIER,
+            argwright_check_option(*with_nul, false, false).code);
 }
 
 struct Created {
@@ -795,14 +839,15 @@ struct Created {
 };
 
 Created create(const OptText &long_name, const OptText &desc,
-               int type = ARG_NO, const OptText &def = std::nullopt,
+               ArgType type = ARG_NO, const OptText &def = std::nullopt,
                const OptText &group = std::nullopt,
                const OptText &mode = std::nullopt,
                std::unique_ptr<AcceptedValues> values = nullptr) {
   Created result;
-  result.code = argwright_create_option(result.opt, long_name, '-', desc,
-                                        type, -1, 1, def, group, mode,
-                                        std::nullopt, std::move(values), 0, 0);
+  result.code = argwright_create_option(result.opt, long_name, '-', desc, type,
+                                        FlagState::Unset, 1, def, group, mode,
+                                        std::nullopt, std::move(values), 0, 0)
+                    .code;
   return result;
 }
 
@@ -857,24 +902,24 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   argwright_set_text(std::string("free"));
   std::unique_ptr<argwright_option> opt;
   ASSERT_EQ(RES_OK,
-            argwright_create_option(opt, std::string("full-help"), 'F',
-                                    std::string("Print all"), ARG_NO, -1, 1,
-                                    std::string("b"), std::string("g"),
-                                    std::nullopt, std::string("LBL"),
-                                    values_of({"a", "b"}), 1, 1));
+            argwright_create_option(
+                opt, std::string("full-help"), 'F', std::string("Print all"),
+                ARG_NO, FlagState::Unset, 1, std::string("b"), std::string("g"),
+                std::nullopt, std::string("LBL"), values_of({"a", "b"}), 1, 1)
+                .code);
   EXPECT_EQ('F', opt->short_name);
   EXPECT_EQ("full-help", *opt->long_name);
   EXPECT_EQ("Print all", *opt->description);
   EXPECT_EQ(ARG_STRING, opt->arg_type);
-  EXPECT_EQ(0, opt->required);
-  EXPECT_TRUE(opt->required_set);
+  EXPECT_FALSE(opt->required());
+  EXPECT_TRUE(opt->requirement.has_value());
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
   EXPECT_EQ("S", opt->section_name.value_or(""));
   EXPECT_FALSE(opt->section_desc);
   EXPECT_FALSE(opt->text_before);
   EXPECT_EQ("free", current_text.value_or(""));
   EXPECT_EQ("LBL", opt->type_label.value_or(""));
-  EXPECT_EQ(1, opt->default_given);
+  EXPECT_TRUE(opt->default_value);
   EXPECT_TRUE(opt->multiple);
   EXPECT_TRUE(opt->arg_optional);
   ASSERT_NE(nullptr, opt->accepted_values);
@@ -883,8 +928,8 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   Created plain = create("v", "d");
   ASSERT_EQ(RES_OK, plain.code);
   EXPECT_EQ(0, plain.opt->short_name);
-  EXPECT_EQ(1, plain.opt->required);
-  EXPECT_EQ(0, plain.opt->default_given);
+  EXPECT_TRUE(plain.opt->required());
+  EXPECT_FALSE(plain.opt->default_value);
 }
 
 class Dependencies : public Registration {
@@ -928,31 +973,32 @@ TEST_F(Dependencies, EveryFaultIsReportedOnce) {
 
 TEST_F(Registration, RequiredDefaults) {
   struct Case {
-    bool required_set;
-    int required;
+    std::optional<bool> said;
     bool to_optional;
-    int expected;
+    bool expected;
   };
   const Case cases[] = {
-      {false, 1, false, 1}, {false, 1, true, 0}, {false, 0, false, 1},
-      {true, 1, true, 1},   {true, 0, false, 0},
+      {std::nullopt, false, true},
+      {std::nullopt, true, false},
+      {true, true, true},
+      {false, false, false},
   };
   for (const Case &c : cases) {
     argwright_option opt;
-    opt.required_set = c.required_set;
-    opt.required = c.required;
+    opt.requirement = c.said;
     default_to_optional = c.to_optional;
     set_default_required_prop(opt);
-    EXPECT_EQ(c.expected, opt.required)
-        << c.required_set << c.required << c.to_optional;
+    EXPECT_EQ(c.expected, opt.required())
+        << c.said.has_value() << c.to_optional;
+    EXPECT_TRUE(opt.requirement.has_value());
   }
   default_to_optional = true;
   argwright_options.push_back(record("a"));
   argwright_options.push_back(record("b"));
-  argwright_options.back()->required_set = true;
+  argwright_options.back()->requirement = true;
   set_default_required_properties();
-  EXPECT_EQ(0, argwright_options[0]->required);
-  EXPECT_EQ(1, argwright_options[1]->required);
+  EXPECT_FALSE(argwright_options[0]->required());
+  EXPECT_TRUE(argwright_options[1]->required());
 }
 
 TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {

@@ -1,8 +1,10 @@
-#include <gtest/gtest.h>
+#include "spec/scanner.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -10,33 +12,24 @@
 #include <vector>
 
 #include "model.h"
-#include "spec/scanner.h"
+#include "spec/words.h"
 #include "spec_test_util.h"
 
 namespace {
 
+// A keyword token by its word; a token that several words give (yes and
+// required) by the first of them in capitals.
 std::string token_name(int code) {
-  static const std::map<int, std::string> names = {
-      {TK_PACKAGE, "package"},         {TK_VERSION, "version"},
-      {TK_OPTION, "option"},           {TK_DEFGROUP, "defgroup"},
-      {TK_GROUPOPTION, "groupoption"}, {TK_DEFMODE, "defmode"},
-      {TK_MODEOPTION, "modeoption"},   {TK_YES, "YES"},
-      {TK_NO, "NO"},                   {TK_ON, "on"},
-      {TK_OFF, "off"},                 {TK_FLAG, "flag"},
-      {TK_PURPOSE, "purpose"},         {TK_DESCRIPTION, "description"},
-      {TK_USAGE, "usage"},             {TK_DEFAULT, "default"},
-      {TK_GROUP, "group"},             {TK_GROUPDESC, "groupdesc"},
-      {TK_MODE, "mode"},               {TK_MODEDESC, "modedesc"},
-      {TK_MULTIPLE, "multiple"},       {TK_ARGOPTIONAL, "argoptional"},
-      {TK_TYPESTR, "typestr"},         {TK_SECTION, "section"},
-      {TK_DETAILS, "details"},         {TK_SECTIONDESC, "sectiondesc"},
-      {TK_TEXT, "text"},               {TK_VERSIONTEXT, "versiontext"},
-      {TK_ARGS, "args"},               {TK_VALUES, "values"},
-      {TK_HIDDEN, "hidden"},           {TK_DEPENDON, "dependon"},
-      {TK_INVALID, "INVALID"},
-  };
-  auto it = names.find(code);
-  if (it != names.end()) return it->second;
+  if (code == TK_INVALID) return "INVALID";
+  std::vector<std::string> words;
+  for (const SpecWord &word : kSpecWords)
+    if (word.token == code) words.push_back(word.text);
+  if (words.size() == 1) return words.front();
+  if (words.size() > 1) {
+    std::string name = words.front();
+    for (char &c : name) c = static_cast<char>(std::toupper(c));
+    return name;
+  }
   if (code > 0 && code < 256) return std::string("'") + char(code) + "'";
   return "?" + std::to_string(code);
 }
@@ -44,7 +37,9 @@ std::string token_name(int code) {
 // One token as text: keywords by name, valued tokens with their value.
 std::string render(int code) {
   switch (code) {
-    case TK_ARGTYPE: return "ARGTYPE(" + std::to_string(yylval.argtype) + ")";
+    case TK_ARGTYPE:
+      return "ARGTYPE(" + std::to_string(static_cast<int>(yylval.argtype)) +
+             ")";
     case TK_CHAR: return std::string("CHAR(") + yylval.chr + ")";
     case TK_STRING: return "STRING(" + yylval.text + ")";
     case TK_NUMBER: return "NUMBER(" + yylval.text + ")";

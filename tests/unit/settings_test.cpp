@@ -58,7 +58,7 @@ class SettingsTest : public ModelTest {
   // The model as the run sequence leaves it for these settings.
   static void build_model(const GeneratorSettings &s) {
     argwright_free();
-    add_option("name", 'n', ARG_STRING).required = 1;
+    add_option("name", 'n', ARG_STRING).requirement = true;
     add_option("secret", 's', ARG_INT).hidden = 1;
     add_option("verbose", 0, ARG_FLAG).details = "more text";
     add_automatic_options(s.no_help, s.no_version, s.strict_hidden);

@@ -109,10 +109,11 @@ void add_automatic_options() {
   for (const Auto &a : autos) {
     if (!a.wanted) continue;
     std::unique_ptr<argwright_option> opt;
-    ASSERT_EQ(argwright_create_option(opt, std::string(a.name), a.letter,
-                                      std::string(a.desc), ARG_NO, -1, 0,
-                                      std::nullopt, std::nullopt, std::nullopt,
-                                      std::nullopt, nullptr, 0, 0),
+    ASSERT_EQ(argwright_create_option(
+                  opt, std::string(a.name), a.letter, std::string(a.desc),
+                  ARG_NO, FlagState::Unset, 0, std::nullopt, std::nullopt,
+                  std::nullopt, std::nullopt, nullptr, 0, 0)
+                  .code,
               RES_OK);
     argwright_options.insert(argwright_options.begin() + at++, std::move(opt));
   }

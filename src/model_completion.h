@@ -1,0 +1,24 @@
+// Completing the option model once a spec file was read: required
+// defaults, the checks that need every option, the automatic options, the
+// pending free text, the C identifiers and the package texts the tool's
+// options replace.
+#ifndef ARGWRIGHT_MODEL_COMPLETION_H
+#define ARGWRIGHT_MODEL_COMPLETION_H
+
+#include "model.h"
+
+// What completing the model takes from the tool's options.
+struct ToolSwitches {
+  bool no_help = false;
+  bool no_version = false;
+  bool default_optional = false;
+  bool strict_hidden = false;
+  OptText set_package;
+  OptText set_version;
+};
+
+// Returns false after reporting an error; the model is then to be
+// released.
+bool complete_model(const ToolSwitches &switches);
+
+#endif
