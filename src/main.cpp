@@ -21,6 +21,7 @@
 #include "spec/grammar.h"
 #include "spec_input.h"
 #include "spec_reading.h"
+#include "tool_notes.h"
 #include "tool_words.h"
 
 namespace {
@@ -195,22 +196,6 @@ bool produce_output(CmdlineParserCreator &creator) {
   return close_standard_output();
 }
 
-// The tool takes no arguments besides its options: a spec file named
-// without --input would otherwise be ignored while standard input is read.
-bool reject_stray_argument(int argc, char **argv) {
-  if (optind >= argc) return false;
-  std::fprintf(stderr,
-               "%s: unexpected argument '%s': the spec file is read with "
-               "--input or from standard input\n",
-               argv[0], argv[optind]);
-  return true;
-}
-
-int fail_with_help_hint() {
-  std::fprintf(stderr, "Run argwright --help to see the list of options.\n");
-  return 1;
-}
-
 int run(int argc, char **given_argv) {
   // The parser reads the words with the option's own spelling of
   // --unnamed-opts; the generated files record the command line as given.
@@ -221,12 +206,12 @@ int run(int argc, char **given_argv) {
   char **argv = parsed_argv.data();
   if (cmdline_parser(argc, argv, &args_info) != 0) {
     note_failed_tool_option(argv[0], std::vector<std::string>(argv, argv + argc));
-    return fail_with_help_hint();
+    return fail_with_help_hint("argwright");
   }
   // The parser stops at the tool's own help or version option, so only
   // after those is the rest of the command line known to be read.
   if (answer_tool_request()) return close_standard_output() ? 0 : 1;
-  if (reject_stray_argument(argc, argv)) return fail_with_help_hint();
+  if (reject_stray_argument(argc, argv)) return fail_with_help_hint("argwright");
   if (!open_input()) return 1;
   note_help_and_version_switches();
   if (yyparse() != 0) return release_and_fail();

@@ -1,5 +1,9 @@
 #include "tool_notes.h"
 
+#include <getopt.h>
+
+#include <cstdio>
+
 #include "spec/suggest.h"
 #include "tool_words.h"
 
@@ -37,4 +41,18 @@ std::optional<std::string> tool_option_suggestion(
   std::optional<std::string> meant = closest_match(name, long_names);
   if (!meant) return std::nullopt;
   return "did you mean '--" + *meant + "'?";
+}
+
+bool reject_stray_argument(int argc, char **argv) {
+  if (optind >= argc) return false;
+  std::fprintf(stderr,
+               "%s: unexpected argument '%s': the spec file is read with "
+               "--input or from standard input\n",
+               argv[0], argv[optind]);
+  return true;
+}
+
+int fail_with_help_hint(const char *tool) {
+  std::fprintf(stderr, "Run %s --help to see the list of options.\n", tool);
+  return 1;
 }

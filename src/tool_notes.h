@@ -18,4 +18,14 @@ std::vector<std::string> long_options_in_help(const char *const *entries);
 std::optional<std::string> tool_option_suggestion(
     const std::string &argument, const std::vector<std::string> &long_names);
 
+// The tools take no arguments besides their options: a spec file named
+// without --input would otherwise be ignored while standard input is read.
+// Reports the first argument getopt_long left (from optind); false when
+// there is none.
+bool reject_stray_argument(int argc, char **argv);
+
+// "Run TOOL --help to see the list of options."; returns the failure
+// status 1.
+int fail_with_help_hint(const char *tool);
+
 #endif

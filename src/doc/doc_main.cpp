@@ -18,6 +18,7 @@
 #include "doc_cmdline.h"
 #include "output_file.h"
 #include "registration.h"
+#include "tool_notes.h"
 #include "tool_words.h"
 
 namespace {
@@ -159,29 +160,13 @@ bool answer_own_request(int &status) {
   return true;
 }
 
-// The tool takes no arguments besides its options: a spec file named
-// without --input would otherwise be ignored while standard input is read.
-bool reject_stray_argument(int argc, char **argv) {
-  if (optind >= argc) return false;
-  std::fprintf(stderr,
-               "%s: unexpected argument '%s': the spec file is read with "
-               "--input or from standard input\n",
-               argv[0], argv[optind]);
-  return true;
-}
-
-int fail_with_help_hint() {
-  std::fprintf(stderr, "Run argwright-doc --help to see the list of options.\n");
-  return 1;
-}
-
 int run(int argc, char **given_argv) {
   std::vector<std::string> words = with_unamed_opts_spelling(
       std::vector<std::string>(given_argv, given_argv + argc),
       options_in_help(doc_args_info_help));
   std::vector<char *> argv = argv_of(words);
   if (doc_cmdline_parser(argc, argv.data(), &doc_args) != 0)
-    return fail_with_help_hint();
+    return fail_with_help_hint("argwright-doc");
   int status = 0;
   if (answer_own_request(status)) {
     doc_cmdline_parser_free(&doc_args);
@@ -189,7 +174,7 @@ int run(int argc, char **given_argv) {
   }
   if (reject_stray_argument(argc, argv.data())) {
     doc_cmdline_parser_free(&doc_args);
-    return fail_with_help_hint();
+    return fail_with_help_hint("argwright-doc");
   }
   DocSettings settings;
   if (!load_spec(doc_args.input_given ? doc_args.input_arg : nullptr,
