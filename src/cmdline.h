@@ -104,6 +104,7 @@ struct argwright_args_info
   char * usage_status_orig;	/**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) original value given at command line.  */
   const char *usage_status_help; /**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) help description.  */
   const char *helpful_errors_help; /**< @brief messages of the generated program name the option, suggest close names and values, and point to --help help description.  */
+  const char *last_wins_help; /**< @brief a single option of the generated program given again takes the last value instead of failing help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int detailed_help_given ;	/**< @brief Whether detailed-help was given.  */
@@ -139,6 +140,7 @@ struct argwright_args_info
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
   unsigned int usage_status_given ;	/**< @brief Whether usage-status was given.  */
   unsigned int helpful_errors_given ;	/**< @brief Whether helpful-errors was given.  */
+  unsigned int last_wins_given ;	/**< @brief Whether last-wins was given.  */
   
 } ;
 

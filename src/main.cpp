@@ -101,6 +101,7 @@ std::unique_ptr<CmdlineParserCreator> make_creator(
       text_or_empty(given_text(a.show_required_given, a.show_required_arg));
   if (a.usage_status_given) s.usage_status = a.usage_status_arg;
   s.helpful_errors = a.helpful_errors_given != 0;
+  s.last_wins = a.last_wins_given != 0;
   return std::make_unique<CmdlineParserCreator>(s, argwright_model);
 }
 

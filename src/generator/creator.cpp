@@ -130,6 +130,7 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   exit_failure.handle_error = !no_handle_error;
   exit_failure.helpful_errors = s.helpful_errors;
   helpful_errors = s.helpful_errors;
+  last_wins = s.last_wins;
   help_hint = !s.no_help;
   help_hint_option = "--help";
   line_message = s.helpful_errors ? "config_line_message" : "fprintf";

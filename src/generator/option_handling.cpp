@@ -214,6 +214,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream,
   const std::string blanks(indent, ' ');
   std::string caller_ends;  // built when the first option needs it
   generic_option_gen_class option;
+  option.last_wins = last_wins;
   handle_question_mark = true;
   // The long-only options are numbered in the order of the table.
   unsigned long_only_seen = 0;

@@ -33,6 +33,7 @@ struct GeneratorSettings {
   std::string show_required;  // text after required options in the help
   std::optional<int> usage_status;  // exit status of a failed parse
   bool helpful_errors = false;  // messages that name options and suggest
+  bool last_wins = false;  // a repeated single option takes the new value
 };
 
 #endif
