@@ -104,6 +104,9 @@ struct argwright_args_info
   char * usage_status_orig;	/**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) original value given at command line.  */
   const char *usage_status_help; /**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) help description.  */
   const char *helpful_errors_help; /**< @brief messages of the generated program name the option, suggest close names and values, and point to --help help description.  */
+  char * gettext_arg;	/**< @brief texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package).  */
+  char * gettext_orig;	/**< @brief texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package) original value given at command line.  */
+  const char *gettext_help; /**< @brief texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package) help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int detailed_help_given ;	/**< @brief Whether detailed-help was given.  */
@@ -139,6 +142,7 @@ struct argwright_args_info
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
   unsigned int usage_status_given ;	/**< @brief Whether usage-status was given.  */
   unsigned int helpful_errors_given ;	/**< @brief Whether helpful-errors was given.  */
+  unsigned int gettext_given ;	/**< @brief Whether gettext was given.  */
   
 } ;
 

@@ -33,6 +33,8 @@ struct GeneratorSettings {
   std::string show_required;  // text after required options in the help
   std::optional<int> usage_status;  // exit status of a failed parse
   bool helpful_errors = false;  // messages that name options and suggest
+  // texts shown go through gettext: the text domain, empty for the package
+  std::optional<std::string> gettext_domain;
 };
 
 #endif
