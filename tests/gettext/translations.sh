@@ -44,7 +44,7 @@ each_line() {  # each command line in directory $1; the outputs concatenated
 }
 
 printf '%s\n' "plain:--gettext" \
-  "helpful:--gettext=greet --helpful-errors --include-getopt" > "$work/sets"
+  "helpful:--gettext=greet --helpful-errors --include-getopt --conf-parser --string-parser" > "$work/sets"
 while IFS=: read -r name options; do
   base="${options#--gettext=greet}"; base="${base#--gettext}"
   build "$work/$name/english" "$base" ""
@@ -80,6 +80,11 @@ while IFS=: read -r name options; do
     fail "$name: $marked marked texts, $extracted extracted"
   grep -q '^#\. TRANSLATORS: keep the option column' "$work/$name/nls/greet.pot" ||
     fail "$name: the note to translators is not extracted"
+  # No message on standard error is printed untranslated.
+  untranslated=$(grep -oE 'fprintf ?\(stderr, ?"([^"\\]|\\.)*"' \
+      "$work/$name/nls/cmdline.c" | sed 's/^[^"]*//; s/%[a-z]//g; s/\\[a-z]//g' |
+    grep '[A-Za-z]')
+  [ -z "$untranslated" ] || fail "$name: untranslated messages: $untranslated"
   for text in "Greets someone." "  -t, --times=INT    how often  (default=\`1')"; do
     grep -qF "msgid \"$text\"" "$work/$name/nls/greet.pot" ||
       fail "$name: '$text' not extracted"
