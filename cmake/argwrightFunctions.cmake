@@ -131,7 +131,7 @@ set(_ARGWRIGHT_TOOL_LONG
     no-handle-error:n show-required:o strict-hidden:n gen-version:n
     set-package:r set-version:r show-help:n show-full-help:n
     show-detailed-help:n show-version:n usage-status:r helpful-errors:n
-    last-wins:n)
+    last-wins:n gettext:o)
 set(_ARGWRIGHT_TOOL_SHORT
     h:help V:version i:input f:func-name a:arg-struct-name F:file-name
     c:c-extension H:header-extension l:long-help u:unamed-opts

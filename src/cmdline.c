@@ -87,6 +87,7 @@ const char *argwright_args_info_detailed_help[] = {
   "      --usage-status=N          exit status of the generated program when its\n                                  command line is wrong (default EXIT_FAILURE)",
   "      --helpful-errors          messages of the generated program name the\n                                  option, suggest close names and values, and\n                                  point to --help",
   "      --last-wins               a single option of the generated program given\n                                  again takes the last value instead of failing",
+  "      --gettext[=DOMAIN]        texts the generated program shows go through\n                                  gettext, in the text domain DOMAIN (default:\n                                  the package)",
   "\nPlease refer to the info manual for further explanations.",
   0
 };
@@ -134,11 +135,12 @@ init_help_array(void)
   argwright_args_info_help[37] = argwright_args_info_detailed_help[43];
   argwright_args_info_help[38] = argwright_args_info_detailed_help[44];
   argwright_args_info_help[39] = argwright_args_info_detailed_help[45];
-  argwright_args_info_help[40] = 0; 
+  argwright_args_info_help[40] = argwright_args_info_detailed_help[46];
+  argwright_args_info_help[41] = 0; 
   
 }
 
-const char *argwright_args_info_help[41];
+const char *argwright_args_info_help[42];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -220,6 +222,7 @@ void clear_given (struct argwright_args_info *args_info)
   args_info->usage_status_given = 0 ;
   args_info->helpful_errors_given = 0 ;
   args_info->last_wins_given = 0 ;
+  args_info->gettext_given = 0 ;
   
 }
 
@@ -255,6 +258,8 @@ void clear_args (struct argwright_args_info *args_info)
   args_info->set_version_arg = NULL;
   args_info->set_version_orig = NULL;
   args_info->usage_status_orig = NULL;
+  args_info->gettext_arg = NULL;
+  args_info->gettext_orig = NULL;
   
 }
 
@@ -297,6 +302,7 @@ init_args_info(struct argwright_args_info *args_info)
   args_info->usage_status_help = argwright_args_info_detailed_help[42] ;
   args_info->helpful_errors_help = argwright_args_info_detailed_help[43] ;
   args_info->last_wins_help = argwright_args_info_detailed_help[44] ;
+  args_info->gettext_help = argwright_args_info_detailed_help[45] ;
   
 }
 
@@ -415,6 +421,8 @@ cmdline_parser_release (struct argwright_args_info *args_info)
   free_string_field (&(args_info->set_version_arg));
   free_string_field (&(args_info->set_version_orig));
   free_string_field (&(args_info->usage_status_orig));
+  free_string_field (&(args_info->gettext_arg));
+  free_string_field (&(args_info->gettext_orig));
   
   clear_given (args_info);
 }
@@ -538,6 +546,8 @@ cmdline_parser_dump(FILE *outfile, struct argwright_args_info *args_info)
     unreadable += write_into_file(outfile, "helpful-errors", 0, 0 );
   if (args_info->last_wins_given)
     unreadable += write_into_file(outfile, "last-wins", 0, 0 );
+  if (args_info->gettext_given)
+    unreadable += write_into_file(outfile, "gettext", args_info->gettext_orig, 0);
   
 
   return (unreadable ? EXIT_FAILURE : EXIT_SUCCESS);
@@ -835,6 +845,7 @@ cmdline_parser_internal (
         { "usage-status",	1, NULL, 271 },
         { "helpful-errors",	0, NULL, 272 },
         { "last-wins",	0, NULL, 273 },
+        { "gettext",	2, NULL, 274 },
         { 0,  0, 0, 0 }
       };
 
@@ -1265,6 +1276,18 @@ cmdline_parser_internal (
               &(local_args_info.last_wins_given), optarg, 0, 0, ARG_NO,
               check_ambiguity, override, 0, 0,
               "last-wins", '-',
+              additional_error))
+            goto failure;
+        
+          break;
+        case 274:	/* texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package).  */
+        
+        
+          if (update_arg( (void *)&(args_info->gettext_arg), 
+               &(args_info->gettext_orig), &(args_info->gettext_given),
+              &(local_args_info.gettext_given), optarg, 0, 0, ARG_STRING,
+              check_ambiguity, override, 0, 0,
+              "gettext", '-',
               additional_error))
             goto failure;
         

@@ -105,6 +105,9 @@ struct argwright_args_info
   const char *usage_status_help; /**< @brief exit status of the generated program when its command line is wrong (default EXIT_FAILURE) help description.  */
   const char *helpful_errors_help; /**< @brief messages of the generated program name the option, suggest close names and values, and point to --help help description.  */
   const char *last_wins_help; /**< @brief a single option of the generated program given again takes the last value instead of failing help description.  */
+  char * gettext_arg;	/**< @brief texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package).  */
+  char * gettext_orig;	/**< @brief texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package) original value given at command line.  */
+  const char *gettext_help; /**< @brief texts the generated program shows go through gettext, in the text domain DOMAIN (default: the package) help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int detailed_help_given ;	/**< @brief Whether detailed-help was given.  */
@@ -141,6 +144,7 @@ struct argwright_args_info
   unsigned int usage_status_given ;	/**< @brief Whether usage-status was given.  */
   unsigned int helpful_errors_given ;	/**< @brief Whether helpful-errors was given.  */
   unsigned int last_wins_given ;	/**< @brief Whether last-wins was given.  */
+  unsigned int gettext_given ;	/**< @brief Whether gettext was given.  */
   
 } ;
 

@@ -266,6 +266,9 @@ const TakenName kTakenNames[] = {
     {"messages_origins", O, kOwn}, {"messages_printed", O, kOwn},
     {"messages_program", O, kOwn}, {"messages_program_text", O, kOwn},
     {"messages_wanted", O, kOwn},
+    // the translations of --gettext
+    {"ARGWRIGHT_GETTEXT", M, kOwn}, {"ARGWRIGHT_N_", M, kOwn},
+    {"argwright_translate", O, kOwn}, {"ENABLE_NLS", M, kConfig},
     // the build
     {"PACKAGE", M, kConfig}, {"PACKAGE_NAME", M, kConfig},
     {"VERSION", M, kConfig}, {"HAVE_CONFIG_H", M, kConfig},

@@ -102,6 +102,8 @@ std::unique_ptr<CmdlineParserCreator> make_creator(
   if (a.usage_status_given) s.usage_status = a.usage_status_arg;
   s.helpful_errors = a.helpful_errors_given != 0;
   s.last_wins = a.last_wins_given != 0;
+  if (a.gettext_given)
+    s.gettext_domain = text_or_empty(given_text(a.gettext_given, a.gettext_arg));
   return std::make_unique<CmdlineParserCreator>(s, argwright_model);
 }
 
@@ -174,6 +176,24 @@ bool check_usage_status() {
   return false;
 }
 
+// A text domain names the catalogue files: letters, digits, '-', '_'
+// and '.', and it goes into the generated source as a literal.
+bool check_gettext_domain() {
+  if (!args_info.gettext_given || !args_info.gettext_arg) return true;
+  const std::string domain = args_info.gettext_arg;
+  const bool valid =
+      !domain.empty() &&
+      domain.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789-_.") == std::string::npos;
+  if (valid) return true;
+  std::fprintf(stderr,
+               "argwright: --gettext: not a text domain (letters, digits, "
+               "'-', '_' and '.'): '%s'\n",
+               args_info.gettext_arg);
+  return false;
+}
+
 // Standard output must have been written and closed without error.
 bool close_standard_output() {
   std::cout.flush();
@@ -225,7 +245,8 @@ int run(int argc, char **given_argv) {
   const std::string command_line = command_line_text(argc, given_argv, current_args);
   std::unique_ptr<CmdlineParserCreator> creator =
       make_creator(no_options, command_line);
-  if (!check_print_mode_texts() || !check_usage_status())
+  if (!check_print_mode_texts() || !check_usage_status() ||
+      !check_gettext_domain())
     return release_and_fail();
   if (!produce_output(*creator)) return release_and_fail();
   argwright_free();

@@ -162,6 +162,8 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream,
   check.program_name_expr = "argv[0]";
   check.condition = "> 1";
   check.helpful_errors = helpful_errors;
+  check.tr = tr;
+  check.tr_end = tr_end;
   const GroupMembers members =
       helpful_errors ? options_by_group(model_.options) : GroupMembers();
   for (const auto &group : model_.groups) {
@@ -176,6 +178,8 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   required_option_gen_class check;
   check.program_name_expr = "prog_name";
   check.helpful_errors = helpful_errors;
+  check.tr = tr;
+  check.tr_end = tr_end;
   for (const auto &opt : model_.options) {
     if (!opt->required() && !opt->multiple) continue;
     assign_mode_condition(check.mode_condition, *opt);
@@ -196,6 +200,8 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream,
   group_check.number_required = "One";
   group_check.program_name_expr = "prog_name";
   group_check.helpful_errors = helpful_errors;
+  group_check.tr = tr;
+  group_check.tr_end = tr_end;
   const GroupMembers members =
       helpful_errors ? options_by_group(model_.options) : GroupMembers();
   for (const auto &group : model_.groups)
@@ -208,6 +214,8 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream,
   dependant_option_gen_class check;
   check.program_name_expr = "prog_name";
   check.helpful_errors = helpful_errors;
+  check.tr = tr;
+  check.tr_end = tr_end;
   for (const auto &opt : model_.options) {
     if (!opt->depends_on) continue;
     assign_option_descr(check.option_descr, *opt);

@@ -89,7 +89,8 @@ CmdlineParserCreator::CmdlineParserCreator(
           no_handle_version_, no_version_, no_handle_error_, strict_hidden_,
           conf_parser_, string_parser_, gen_version_, include_getopt_,
           no_options, command_line_, output_dir_, header_output_dir_,
-          src_output_dir_, show_required_string_, std::nullopt, false},
+          src_output_dir_, show_required_string_, std::nullopt, false,
+          false, std::nullopt},
           argwright_model) {}
 
 // The slots the header and the source share (parser_file_gen_slots).
@@ -121,6 +122,19 @@ void CmdlineParserCreator::fill_header_slots(const GeneratorSettings &s) {
   version = quoted(model_.version, "VERSION");
 }
 
+// With --gettext the texts shown are wrapped in the translation macros;
+// the text domain defaults to the package.
+void CmdlineParserCreator::fill_translation_slots(const GeneratorSettings &s) {
+  gettext = s.gettext_domain.has_value();
+  if (!gettext) return;
+  tr = "ARGWRIGHT_GETTEXT (";
+  tr_table = "argwright_translate (";
+  tr_mark = "ARGWRIGHT_N_ (";
+  tr_end = ")";
+  gettext_domain = s.gettext_domain->empty() ? package_var_name
+                                             : "\"" + *s.gettext_domain + "\"";
+}
+
 void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   c_source_gen_class::header_file_name = s.filename;
   command_line = c_comment_body(s.command_line);
@@ -134,6 +148,7 @@ void CmdlineParserCreator::fill_source_slots(const GeneratorSettings &s) {
   help_hint = !s.no_help;
   help_hint_option = "--help";
   line_message = s.helpful_errors ? "config_line_message" : "fprintf";
+  fill_translation_slots(s);
   exit_failure.usage_status =
       s.usage_status ? std::to_string(*s.usage_status) : "EXIT_FAILURE";
   std::ostringstream final_text;
@@ -257,5 +272,7 @@ void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream,
                                                   unsigned indent) {
   custom_getopt_gen_gen_class getopt_text;
   getopt_text.helpful_errors = helpful_errors;
+  getopt_text.tr = tr;
+  getopt_text.tr_end = tr_end;
   getopt_text.generate_custom_getopt_gen(stream, indent);
 }

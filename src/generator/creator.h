@@ -24,6 +24,7 @@
 #include "model.h"
 #include "skels/c_source_gen_class.h"
 #include "skels/header_gen_class.h"
+#include "skels/print_help_string_gen_class.h"
 
 // One entry of a help array, with the identity of what produced it, so that
 // two lists of different completeness can be aligned.
@@ -187,6 +188,8 @@ class CmdlineParserCreator : public header_gen_class,
   void fill_shared_slots(const GeneratorSettings &s);
   void fill_header_slots(const GeneratorSettings &s);
   void fill_source_slots(const GeneratorSettings &s);
+  void fill_translation_slots(const GeneratorSettings &s);
+  print_help_string_gen_class help_line_fragment() const;
 
   bool some_option_calls_update_arg() const;
   bool prints_and_exits_for_some_option() const;

@@ -503,10 +503,10 @@ void write_help_line(print_help_string_gen_class &line, std::string_view text,
   line.generate_print_help_string(stream, indent);
 }
 
-void write_literal_lines(std::ostream &stream, unsigned indent,
+void write_literal_lines(print_help_string_gen_class line,
+                         std::ostream &stream, unsigned indent,
                          const std::vector<HelpEntry> &entries,
                          const LongTextArrays &arrays) {
-  print_help_string_gen_class line;
   for (const HelpEntry &entry : entries)
     write_help_line(line, entry.text, arrays, stream, indent);
 }
@@ -644,11 +644,19 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
   return texts;
 }
 
+// A help line marked for translation when the parser uses gettext.
+print_help_string_gen_class CmdlineParserCreator::help_line_fragment() const {
+  print_help_string_gen_class line;
+  line.mark = tr_mark;
+  line.mark_end = tr_end;
+  return line;
+}
+
 void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &stream, unsigned indent, const std::vector<HelpEntry> &larger,
     const std::vector<HelpEntry> &smaller, const std::string &target_array,
     const std::string &source_array) {
-  print_help_string_gen_class line;
+  print_help_string_gen_class line = help_line_fragment();
   line.make_copy = true;
   line.target_array = target_array;
   line.from_array = source_array;
@@ -685,7 +693,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 void CmdlineParserCreator::generate_detailed_help_option_print(
     std::ostream &stream, unsigned indent) {
-  write_literal_lines(stream, indent, help_entries(true, true),
+  write_literal_lines(help_line_fragment(), stream, indent, help_entries(true, true),
                       long_text_arrays_);
 }
 
@@ -697,7 +705,7 @@ void CmdlineParserCreator::generate_full_help_option_print(
         help_entries(true, false), args_info_name + "_full_help",
         args_info_name + "_detailed_help");
   else
-    write_literal_lines(stream, indent, help_entries(true, false),
+    write_literal_lines(help_line_fragment(), stream, indent, help_entries(true, false),
                         long_text_arrays_);
 }
 
@@ -705,7 +713,7 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream,
                                                       unsigned indent) {
   const bool details = c_source_gen_class::has_details;
   if (!details && !c_source_gen_class::has_hidden) {
-    write_literal_lines(stream, indent, help_entries(false, false),
+    write_literal_lines(help_line_fragment(), stream, indent, help_entries(false, false),
                         long_text_arrays_);
     return;
   }

@@ -34,6 +34,8 @@ struct GeneratorSettings {
   std::optional<int> usage_status;  // exit status of a failed parse
   bool helpful_errors = false;  // messages that name options and suggest
   bool last_wins = false;  // a repeated single option takes the new value
+  // texts shown go through gettext: the text domain, empty for the package
+  std::optional<std::string> gettext_domain;
 };
 
 #endif

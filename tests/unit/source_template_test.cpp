@@ -34,6 +34,7 @@ struct ToolOptions {
   bool string_parser = false;
   bool include_getopt = false;
   bool helpful_errors = false;
+  std::optional<std::string> gettext_domain;
   std::optional<std::string> unnamed;
   // A short letter the first option gets after reading: the generator
   // still handles letters that the spec reader refuses.
@@ -164,6 +165,7 @@ class GeneratedParser : public ::testing::Test {
     settings.string_parser = tool.string_parser;
     settings.include_getopt = tool.include_getopt;
     settings.helpful_errors = tool.helpful_errors;
+    settings.gettext_domain = tool.gettext_domain;
     settings.no_options = no_options;
     settings.command_line = "argwright test";
     settings.output_dir = dir_;
@@ -421,6 +423,7 @@ TEST_F(GeneratedParser, NameChecksKnowEveryFileScopeName) {
   tool.include_getopt = true;
   tool.unnamed = "FILES";
   tool.helpful_errors = true;
+  tool.gettext_domain = "";
   generate(kRichSpec, tool);
   ASSERT_EQ(shell("cd '" + dir_ + "' && cc -DPACKAGE='\"p\"' "
                   "-DVERSION='\"v\"' -c cmdline.c && nm cmdline.o | "
