@@ -14,9 +14,9 @@ void add_automatic_option(const char *long_name, char short_name,
                           const char *description) {
   std::unique_ptr<argwright_option> opt;
   const CheckResult result = argwright_create_option(
-      opt, std::string(long_name), short_name, std::string(description), ARG_NO,
-      FlagState::Unset, 0, std::nullopt, std::nullopt, std::nullopt,
-      std::nullopt, nullptr, 0, 0);
+      argwright_model, opt, std::string(long_name), short_name,
+      std::string(description), ARG_NO, FlagState::Unset, 0, std::nullopt,
+      std::nullopt, std::nullopt, std::nullopt, nullptr, 0, 0);
   if (result.ok() && opt)
     argwright_options.insert(argwright_options.begin(), std::move(opt));
 }
@@ -24,7 +24,7 @@ void add_automatic_option(const char *long_name, char short_name,
 // The short letter for an automatic option, '-' for none; nullopt when the
 // spec file defines the long name itself.
 std::optional<char> automatic_letter(const char *long_name, char letter) {
-  switch (argwright_has_option(long_name, letter)) {
+  switch (argwright_has_option(argwright_model, long_name, letter)) {
     case RES_REQ_LONG_OPTION:
       return std::nullopt;
     case RES_REQ_SHORT_OPTION:
@@ -35,7 +35,8 @@ std::optional<char> automatic_letter(const char *long_name, char letter) {
 }
 
 bool option_named(const char *long_name) {
-  return argwright_has_option(long_name, 0) == RES_REQ_LONG_OPTION;
+  return argwright_has_option(argwright_model, long_name, 0) ==
+         RES_REQ_LONG_OPTION;
 }
 
 }  // namespace

@@ -176,7 +176,7 @@ class Parser {
   void may_continue(Continuation kind) { continuation_ = kind; }
 
   void statement();
-  void define_once(int &given, int (*define)(const std::string &),
+  void define_once(int &given, int (*define)(Model &, const std::string &),
                    const char *redefined);
   void section();
   void text();
@@ -327,7 +327,7 @@ void Parser::statement() {
     case TK_ARGS:
       take();
       argwright_model.current_args_line = argwright_count_line;
-      return argwright_set_args(expect_string());
+      return argwright_set_args(argwright_model, expect_string());
     case TK_SECTION:
       return section();
     case TK_TEXT:
@@ -346,13 +346,14 @@ void Parser::statement() {
   syntax_error(expected);
 }
 
-void Parser::define_once(int &given, int (*define)(const std::string &),
+void Parser::define_once(int &given,
+                         int (*define)(Model &, const std::string &),
                          const char *redefined) {
   const int line = take().scan_line;
   std::string text = expect_string();
   if (given) fail(redefined, {"first given at line " + std::to_string(given)});
   given = line;
-  if (define(text) != 0) fail("not enough memory");
+  if (define(argwright_model, text) != 0) fail("not enough memory");
 }
 
 // "keyword = string", the keyword being the lookahead.
@@ -374,14 +375,14 @@ void Parser::section() {
   std::string name = expect_string();
   OptText desc = optional_clause(TK_SECTIONDESC);
   if (!desc) may_continue(Continuation::SectionDesc);
-  argwright_set_section(name, desc);
+  argwright_set_section(argwright_model, name, desc);
 }
 
 void Parser::text() {
   take();
   std::string text = expect_string();
   if (current_option == nullptr) {
-    argwright_set_text(text);
+    argwright_set_text(argwright_model, text);
     return;
   }
   current_option->text_after = current_option->text_after.value_or("") + text;
@@ -402,7 +403,7 @@ void Parser::defgroup() {
     may_continue(desc ? Continuation::Required
                       : Continuation::GroupDescOrRequired);
   }
-  if (argwright_add_group(name, desc, required) != 0)
+  if (argwright_add_group(argwright_model, name, desc, required) != 0)
     fail("group redefined", {first_defined(name, argwright_groups[name].line)});
   argwright_groups[name].line = line;
 }
@@ -412,7 +413,7 @@ void Parser::defmode() {
   std::string name = expect_string();
   OptText desc = optional_clause(TK_MODEDESC);
   if (!desc) may_continue(Continuation::ModeDesc);
-  if (argwright_add_mode(name, desc) != 0)
+  if (argwright_add_mode(argwright_model, name, desc) != 0)
     fail("mode redefined", {first_defined(name, argwright_modes[name].line)});
   argwright_modes[name].line = line;
 }
@@ -552,13 +553,14 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   // The group check makes every member optional.
   const bool required_member =
       kw.code == TK_GROUPOPTION && opt->requirement.value_or(false);
-  CheckResult result = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
-                                              kw.code == TK_MODEOPTION);
+  CheckResult result =
+      argwright_check_option(argwright_model, *opt, kw.code == TK_GROUPOPTION,
+                             kw.code == TK_MODEOPTION);
   report_refusal(result, *opt);
   if (!result.ok()) throw ParseStopped();
 
   argwright_option *record = opt.get();
-  result = argwright_add_option(opt);
+  result = argwright_add_option(argwright_model, opt);
   report_refusal(result, *record);
   if (!result.ok()) throw ParseStopped();
 

@@ -135,17 +135,17 @@ TEST(ModelStartState, FreeResetsEveryGlobal) {
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = "x";
   argwright_options.push_back(std::move(opt));
-  argwright_add_group("g", std::string("d"), 1);
-  argwright_add_mode("m", std::nullopt);
-  argwright_define_package("p");
-  argwright_define_version("1");
-  argwright_define_purpose("pu");
-  argwright_define_description("de");
-  argwright_define_usage("us");
-  argwright_define_versiontext("vt");
-  argwright_set_section("s", std::string("sd"));
-  argwright_set_text(std::string("t"));
-  argwright_set_args(std::string("--no-help"));
+  argwright_add_group(argwright_model, "g", std::string("d"), 1);
+  argwright_add_mode(argwright_model, "m", std::nullopt);
+  argwright_define_package(argwright_model, "p");
+  argwright_define_version(argwright_model, "1");
+  argwright_define_purpose(argwright_model, "pu");
+  argwright_define_description(argwright_model, "de");
+  argwright_define_usage(argwright_model, "us");
+  argwright_define_versiontext(argwright_model, "vt");
+  argwright_set_section(argwright_model, "s", std::string("sd"));
+  argwright_set_text(argwright_model, std::string("t"));
+  argwright_set_args(argwright_model, std::string("--no-help"));
   default_to_optional = true;
   argwright_input_filename = "in.awr";
   argwright_count_line = 42;
@@ -175,7 +175,7 @@ TEST(ModelStartState, FreeStartsTheSpecReaderOver) {
   ASSERT_EQ(0, parse_spec("package \"a\"\noption \"x\" x \"d\" flag off\n")
                    .result);
   argwright_free();
-  EXPECT_EQ(RES_OK, argwright_has_option("x", 'x'));
+  EXPECT_EQ(RES_OK, argwright_has_option(argwright_model, "x", 'x'));
 
   // parse_spec releases the model itself before reading.
   ParseRun second = parse_spec("package \"b\"\ntext \"t\"\n");

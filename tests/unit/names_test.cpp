@@ -268,9 +268,9 @@ TEST_F(Predicates, SingleOptionProperties) {
 
 TEST_F(Predicates, RequiredByOptionOrByGroup) {
   add();
-  argwright_add_group("g", std::nullopt, 0);
+  argwright_add_group(argwright_model, "g", std::nullopt, 0);
   EXPECT_FALSE(has_required(argwright_model));
-  argwright_add_group("h", std::nullopt, 1);
+  argwright_add_group(argwright_model, "h", std::nullopt, 1);
   EXPECT_TRUE(has_required(argwright_model));
   argwright_free();
   add().requirement = true;
