@@ -233,7 +233,7 @@ int run(int argc, char **given_argv) {
 
   const bool no_options = argwright_options.empty();
   if (!apply_args_statement(args_info)) return 1;
-  if (!complete_model(tool_switches(args_info)))
+  if (!complete_model(argwright_model, tool_switches(args_info)))
     return release_and_fail();
 
   const std::string command_line = command_line_text(argc, given_argv, current_args);

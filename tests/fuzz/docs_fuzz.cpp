@@ -168,9 +168,8 @@ bool read_spec(const uint8_t *data, size_t size, DocSettings &settings) {
   std::fclose(in);
   struct argwright_args_info tool_args;
   cmdline_parser_init(&tool_args);
-  bool read =
-      parsed && apply_args_statement(tool_args) &&
-      complete_model(tool_switches(tool_args));
+  bool read = parsed && apply_args_statement(tool_args) &&
+              complete_model(argwright_model, tool_switches(tool_args));
   if (read && tool_args.unamed_opts_given)
     settings.unnamed = std::string(tool_args.unamed_opts_arg);
   cmdline_parser_free(&tool_args);

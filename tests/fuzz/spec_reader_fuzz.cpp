@@ -133,7 +133,7 @@ void run_tool_steps(const uint8_t *data, size_t size) {
   switches.no_help = sw.no_help;
   switches.no_version = sw.no_version;
   switches.strict_hidden = sw.strict_hidden;
-  if (!complete_model(switches)) return;
+  if (!complete_model(argwright_model, switches)) return;
   const Generated files = generate_into_memory(sw, no_options);
   if (!files.source.empty() && in_compile_sample(data, size))
     compile_strictly(files);
