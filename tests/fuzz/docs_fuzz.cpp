@@ -182,11 +182,13 @@ void run_doc_steps(const uint8_t *data, size_t size) {
   settings.date = "2000-01-01";
   if (!read_spec(data, size, settings)) return;
   settings.program =
-      argwright_package ? printed_text(*argwright_package) : "prog";
+      argwright_model.package ? printed_text(*argwright_model.package) : "prog";
   if (settings.program.empty()) settings.program = "prog";
-  const Outputs out{man_page(settings), markdown_page(settings),
-                    bash_completion(settings), zsh_completion(settings),
-                    fish_completion(settings)};
+  const Model &model = argwright_model;
+  const Outputs out{man_page(model, settings), markdown_page(model, settings),
+                    bash_completion(model, settings),
+                    zsh_completion(model, settings),
+                    fish_completion(model, settings)};
   check_man_page(out.man);
   check_markdown(out.markdown);
   if (in_lint_sample(data, size)) lint(out);
