@@ -229,7 +229,7 @@ int run(int argc, char **given_argv) {
   if (reject_stray_argument(argc, argv)) return fail_with_help_hint();
   if (!open_input()) return 1;
   note_help_and_version_switches();
-  if (yyparse() != 0) return release_and_fail();
+  if (parse_spec(argwright_model) != 0) return release_and_fail();
 
   const bool no_options = argwright_options.empty();
   if (!apply_args_statement(args_info)) return 1;

@@ -164,7 +164,7 @@ bool read_spec(const uint8_t *data, size_t size, DocSettings &settings) {
       size ? fmemopen(bytes.data(), size, "r") : std::fopen("/dev/null", "r");
   if (!in) return false;
   scanner_reset(in);
-  const bool parsed = yyparse() == 0;
+  const bool parsed = parse_spec(argwright_model) == 0;
   std::fclose(in);
   struct argwright_args_info tool_args;
   cmdline_parser_init(&tool_args);

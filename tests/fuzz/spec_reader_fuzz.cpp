@@ -47,7 +47,7 @@ bool read_spec(const uint8_t *data, size_t size) {
                   : std::fopen("/dev/null", "r");
   if (!in) return false;
   scanner_reset(in);
-  int result = yyparse();
+  int result = parse_spec(argwright_model);
   std::fclose(in);
   return result == 0;
 }

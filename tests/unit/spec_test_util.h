@@ -42,7 +42,7 @@ inline ParseRun parse_spec(const std::string &text,
   SpecInput input(text);
   scanner_reset(input.get());
   testing::internal::CaptureStderr();
-  int result = yyparse();
+  int result = parse_spec(argwright_model);
   std::string errors = testing::internal::GetCapturedStderr();
   scanner_reset(nullptr);
   return {result, errors};
