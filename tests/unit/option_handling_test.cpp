@@ -83,8 +83,10 @@ TEST_F(OptionHandling, ShortOptionStringOfTheToolsOwnOptions) {
                                     nullptr, 0, 0)
                 .code,
             RES_OK);
-  argwright_options.insert(argwright_options.begin(), std::move(version));
-  argwright_options.insert(argwright_options.begin(), std::move(help));
+  argwright_model.options.insert(argwright_model.options.begin(),
+                                 std::move(version));
+  argwright_model.options.insert(argwright_model.options.begin(),
+                                 std::move(help));
   canonize_vars(argwright_model);
   EXPECT_EQ(creator()->generate_getopt_string(), "hVi:f:a:F:c:H:lu::CSGnNeg");
 }

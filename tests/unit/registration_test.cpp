@@ -160,9 +160,9 @@ TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
             argwright_add_option(argwright_model, clash).code);
   ASSERT_NE(nullptr, clash);
   EXPECT_EQ("other", *clash->long_name);
-  EXPECT_EQ(1u, argwright_options.size());
+  EXPECT_EQ(1u, argwright_model.options.size());
   register_option("beta", 'b');
-  EXPECT_EQ("beta", *argwright_options.back()->long_name);
+  EXPECT_EQ("beta", *argwright_model.options.back()->long_name);
   // the refused record's names were not taken
   EXPECT_EQ(RES_OK, argwright_has_option(argwright_model, "other", 0));
   register_option("other", 'o');
@@ -176,7 +176,8 @@ TEST_F(Registration, HasOptionFollowsOptionsPutInFront) {
   register_option("alpha", 'a');
   register_option("beta", 'b');
   auto put_in_front = [](const std::string &name, char letter) {
-    argwright_options.insert(argwright_options.begin(), record(name, letter));
+    argwright_model.options.insert(argwright_model.options.begin(),
+                                   record(name, letter));
   };
   struct Case {
     const char *long_name;
@@ -206,12 +207,12 @@ TEST_F(Registration, HasOptionFollowsOptionsPutInFront) {
       {"gamma", 'a', RES_REQ_LONG_OPTION},   // both at 2
       {"x", 'z', RES_OK},
   });
-  argwright_options.front() = record("epsilon", 'e');
+  argwright_model.options.front() = record("epsilon", 'e');
   expect_cases({
       {"beta", 'e', RES_REQ_SHORT_OPTION},  // the old beta at 4
       {"delta", 'g', RES_REQ_LONG_OPTION},
   });
-  argwright_options.pop_back();
+  argwright_model.options.pop_back();
   expect_cases({{"beta", 0, RES_OK}, {"alpha", 0, RES_REQ_LONG_OPTION}});
 }
 
@@ -259,12 +260,12 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
     SCOPED_TRACE(c.long_name);
     EXPECT_EQ(c.expected, add(c.long_name, c.letter, c.group, c.def));
     EXPECT_EQ(c.expected, declare(c.long_name, c.letter, c.group, c.def));
-    EXPECT_EQ(1u, argwright_options.size());
+    EXPECT_EQ(1u, argwright_model.options.size());
   }
   EXPECT_EQ(RES_OK, add("beta", '-', std::string("g"), std::string("7")));
   EXPECT_EQ(RES_OK, add("gamma", '-', std::nullopt, std::nullopt));
-  ASSERT_EQ(3u, argwright_options.size());
-  const argwright_option &beta = *argwright_options[1];
+  ASSERT_EQ(3u, argwright_model.options.size());
+  const argwright_option &beta = *argwright_model.options[1];
   EXPECT_EQ("beta", *beta.long_name);
   EXPECT_EQ(0, beta.short_name);
   EXPECT_EQ("group g", beta.group_desc.value_or(""));
@@ -274,34 +275,34 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
 TEST_F(Registration, GroupsAndModesKeepFirstDefinition) {
   EXPECT_EQ(1,
             argwright_add_group(argwright_model, "g", std::string("again"), 1));
-  EXPECT_EQ("group g", argwright_groups["g"].desc);
-  EXPECT_FALSE(argwright_groups["g"].required);
+  EXPECT_EQ("group g", argwright_model.groups["g"].desc);
+  EXPECT_FALSE(argwright_model.groups["g"].required);
   EXPECT_EQ(0, argwright_add_group(argwright_model, "r", std::nullopt, 5));
-  EXPECT_EQ("", argwright_groups["r"].desc);
-  EXPECT_TRUE(argwright_groups["r"].required);
+  EXPECT_EQ("", argwright_model.groups["r"].desc);
+  EXPECT_TRUE(argwright_model.groups["r"].required);
   EXPECT_EQ(1, argwright_add_mode(argwright_model, "m", std::string("again")));
-  EXPECT_EQ("mode m", argwright_modes["m"].desc);
+  EXPECT_EQ("mode m", argwright_model.modes["m"].desc);
   EXPECT_EQ(0, argwright_add_mode(argwright_model, "n", std::nullopt));
-  EXPECT_EQ("", argwright_modes["n"].desc);
+  EXPECT_EQ("", argwright_model.modes["n"].desc);
 }
 
 TEST_F(Registration, ParserStateSetters) {
   argwright_set_section(argwright_model, "one", std::string("first"));
   argwright_set_section(argwright_model, "two", std::nullopt);
-  EXPECT_EQ("two", *current_section);
-  EXPECT_FALSE(current_section_desc);
+  EXPECT_EQ("two", *argwright_model.current_section);
+  EXPECT_FALSE(argwright_model.current_section_desc);
 
   argwright_set_text(argwright_model, std::string("ab"));
   argwright_set_text(argwright_model, std::string("cd"));
-  EXPECT_EQ("abcd", *current_text);
+  EXPECT_EQ("abcd", *argwright_model.current_text);
   argwright_set_text(argwright_model, std::nullopt);
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(argwright_model.current_text);
 
   argwright_set_args(argwright_model, std::string("--a"));
   argwright_set_args(argwright_model, std::string("--b"));
-  EXPECT_EQ("--b", *current_args);
+  EXPECT_EQ("--b", *argwright_model.current_args);
   argwright_set_args(argwright_model, std::nullopt);
-  EXPECT_FALSE(current_args);
+  EXPECT_FALSE(argwright_model.current_args);
 }
 
 struct CheckCase {
@@ -606,7 +607,7 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
   EXPECT_EQ("Sec", opt->section_name.value_or(""));
   EXPECT_EQ("sec desc", opt->section_desc.value_or(""));
   EXPECT_EQ("before this", opt->text_before.value_or(""));
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(argwright_model.current_text);
   EXPECT_FALSE(opt->required());
   EXPECT_TRUE(opt->requirement.has_value());
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
@@ -637,7 +638,7 @@ TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
   EXPECT_EQ(RES_HELP_REDEFINED,
             argwright_check_option(argwright_model, *help, false, false).code);
   EXPECT_FALSE(help->text_before);
-  EXPECT_EQ("waiting", current_text.value_or(""));
+  EXPECT_EQ("waiting", argwright_model.current_text.value_or(""));
 
   auto grouped = record("grouped");
   grouped->group_name = "nope";
@@ -645,7 +646,7 @@ TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
       RES_GROUP_UNDEFINED,
       argwright_check_option(argwright_model, *grouped, true, false).code);
   EXPECT_EQ("waiting", grouped->text_before.value_or(""));
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(argwright_model.current_text);
   EXPECT_FALSE(grouped->required());
   EXPECT_TRUE(grouped->requirement.has_value());
 }
@@ -658,9 +659,9 @@ TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
   };
   const Case cases[] = {
       {"nothing", [] {}, RES_HELP_REDEFINED, RES_VERSION_REDEFINED},
-      {"--no-help given", [] { argwright_no_help_given = true; }, RES_OK,
+      {"--no-help given", [] { argwright_model.no_help_given = true; }, RES_OK,
        RES_VERSION_REDEFINED},
-      {"--no-version given", [] { argwright_no_version_given = true; },
+      {"--no-version given", [] { argwright_model.no_version_given = true; },
        RES_HELP_REDEFINED, RES_OK},
       {"args with both",
        [] {
@@ -943,7 +944,7 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   EXPECT_EQ("S", opt->section_name.value_or(""));
   EXPECT_FALSE(opt->section_desc);
   EXPECT_FALSE(opt->text_before);
-  EXPECT_EQ("free", current_text.value_or(""));
+  EXPECT_EQ("free", argwright_model.current_text.value_or(""));
   EXPECT_EQ("LBL", opt->type_label.value_or(""));
   EXPECT_TRUE(opt->default_value);
   EXPECT_TRUE(opt->multiple);
@@ -964,7 +965,7 @@ class Dependencies : public Registration {
     auto opt = record_at(name, line);
     opt->depends_on = depends_on;
     opt->source_file = "deps.awr";
-    argwright_options.push_back(std::move(opt));
+    argwright_model.options.push_back(std::move(opt));
   }
   bool check(std::string &errors) {
     testing::internal::CaptureStderr();
@@ -1012,38 +1013,38 @@ TEST_F(Registration, RequiredDefaults) {
   for (const Case &c : cases) {
     argwright_option opt;
     opt.requirement = c.said;
-    default_to_optional = c.to_optional;
+    argwright_model.default_to_optional = c.to_optional;
     set_default_required_prop(argwright_model, opt);
     EXPECT_EQ(c.expected, opt.required())
         << c.said.has_value() << c.to_optional;
     EXPECT_TRUE(opt.requirement.has_value());
   }
-  default_to_optional = true;
-  argwright_options.push_back(record("a"));
-  argwright_options.push_back(record("b"));
-  argwright_options.back()->requirement = true;
+  argwright_model.default_to_optional = true;
+  argwright_model.options.push_back(record("a"));
+  argwright_model.options.push_back(record("b"));
+  argwright_model.options.back()->requirement = true;
   set_default_required_properties(argwright_model);
-  EXPECT_FALSE(argwright_options[0]->required());
-  EXPECT_TRUE(argwright_options[1]->required());
+  EXPECT_FALSE(argwright_model.options[0]->required());
+  EXPECT_TRUE(argwright_model.options[1]->required());
 }
 
 TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {
-  argwright_options.push_back(record("dry.run-now"));
-  argwright_options.push_back(record("plain"));
-  argwright_options.push_back(record("a/b c"));
+  argwright_model.options.push_back(record("dry.run-now"));
+  argwright_model.options.push_back(record("plain"));
+  argwright_model.options.push_back(record("a/b c"));
   EXPECT_EQ(0, canonize_vars(argwright_model));
-  EXPECT_EQ("dry_run_now", argwright_options[0]->arg_var.value_or(""));
-  EXPECT_EQ("plain", argwright_options[1]->arg_var.value_or(""));
-  EXPECT_EQ("a/b c", argwright_options[2]->arg_var.value_or(""));
-  EXPECT_EQ("dry.run-now", *argwright_options[0]->long_name);
+  EXPECT_EQ("dry_run_now", argwright_model.options[0]->arg_var.value_or(""));
+  EXPECT_EQ("plain", argwright_model.options[1]->arg_var.value_or(""));
+  EXPECT_EQ("a/b c", argwright_model.options[2]->arg_var.value_or(""));
+  EXPECT_EQ("dry.run-now", *argwright_model.options[0]->long_name);
 }
 
 class CanonizeVarsClash : public ModelTest {};
 
 TEST_F(CanonizeVarsClash, NamesGivingTheSameIdentifierAreReported) {
-  argwright_options.push_back(record_at("a-b", 3));
-  argwright_options.push_back(record_at("other", 4));
-  argwright_options.push_back(record_at("a.b", 5));
+  argwright_model.options.push_back(record_at("a-b", 3));
+  argwright_model.options.push_back(record_at("other", 4));
+  argwright_model.options.push_back(record_at("a.b", 5));
   testing::internal::CaptureStderr();
   EXPECT_EQ(canonize_vars(argwright_model), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
@@ -1054,14 +1055,14 @@ TEST_F(CanonizeVarsClash, NamesGivingTheSameIdentifierAreReported) {
 TEST_F(CanonizeVarsClash, GroupNamesGivingTheSameIdentifierAreReported) {
   argwright_add_group(argwright_model, "x-y", std::nullopt, 0);
   argwright_add_group(argwright_model, "x y", std::nullopt, 0);
-  argwright_options.push_back(record_at("fine", 1));
+  argwright_model.options.push_back(record_at("fine", 1));
   testing::internal::CaptureStderr();
   EXPECT_EQ(canonize_vars(argwright_model), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "argwright: group names 'x y' and 'x-y' give the same C "
             "identifier\n");
   argwright_free();
-  argwright_options.push_back(record_at("fine", 1));
+  argwright_model.options.push_back(record_at("fine", 1));
   EXPECT_EQ(canonize_vars(argwright_model), 0);
 }
 
@@ -1084,7 +1085,7 @@ TEST_F(CanonizeVarsClash, UnusedGroupsAndModesMustMakeIdentifiers) {
     argwright_free();
     if (c.group) argwright_add_group(argwright_model, c.group, std::nullopt, 0);
     if (c.mode) argwright_add_mode(argwright_model, c.mode, std::nullopt);
-    argwright_options.push_back(record_at("fine", 1));
+    argwright_model.options.push_back(record_at("fine", 1));
     testing::internal::CaptureStderr();
     int result = canonize_vars(argwright_model);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected_error);

@@ -116,7 +116,8 @@ void add_automatic_options() {
                                 std::nullopt, std::nullopt, nullptr, 0, 0)
             .code,
         RES_OK);
-    argwright_options.insert(argwright_options.begin() + at++, std::move(opt));
+    argwright_model.options.insert(argwright_model.options.begin() + at++,
+                                   std::move(opt));
   }
 }
 
@@ -150,8 +151,8 @@ class GeneratedParser : public ::testing::Test {
     ParseRun parsed = parse_spec(spec);
     ASSERT_EQ(parsed.result, 0) << parsed.errors;
     if (tool.first_letter != 0)
-      argwright_options.front()->short_name = tool.first_letter;
-    const bool no_options = argwright_options.empty();
+      argwright_model.options.front()->short_name = tool.first_letter;
+    const bool no_options = argwright_model.options.empty();
     add_automatic_options();
     set_default_required_properties(argwright_model);
     canonize_vars(argwright_model);

@@ -38,7 +38,7 @@ struct ParseRun {
 inline ParseRun parse_spec(const std::string &text,
                            const std::string &file = "") {
   argwright_free();
-  if (!file.empty()) argwright_input_filename = file;
+  if (!file.empty()) argwright_model.input_filename = file;
   SpecInput input(text);
   scanner_reset(input.get());
   testing::internal::CaptureStderr();
