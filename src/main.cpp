@@ -60,8 +60,8 @@ bool answer_tool_request() {
 }
 
 void note_help_and_version_switches() {
-  argwright_no_help_given = args_info.no_help_given != 0;
-  argwright_no_version_given = args_info.no_version_given != 0;
+  argwright_model.no_help_given = args_info.no_help_given != 0;
+  argwright_model.no_version_given = args_info.no_version_given != 0;
 }
 
 bool open_input() {
@@ -114,12 +114,12 @@ bool print_mode_requested() {
 
 bool check_print_mode_texts() {
   if (!print_mode_requested()) return true;
-  if (!argwright_package) {
+  if (!argwright_model.package) {
     std::fprintf(stderr,
                  "package not defined; please specify it with --set-package\n");
     return false;
   }
-  if (!argwright_version) {
+  if (!argwright_model.version) {
     std::fprintf(stderr,
                  "version not defined; please specify it with --set-version\n");
     return false;
@@ -130,7 +130,8 @@ bool check_print_mode_texts() {
 // The help as the generated parser prints it, with the package and version
 // line in place of its version block.
 void show_help(const CmdlineParserCreator &creator) {
-  std::cout << version_line(*argwright_package, *argwright_version) << "\n";
+  std::cout << version_line(*argwright_model.package, *argwright_model.version)
+            << "\n";
   const std::string purpose = compiled_text(creator.generate_purpose());
   if (!purpose.empty()) std::cout << "\n" << purpose << "\n";
   std::cout << "\n"
@@ -207,7 +208,9 @@ bool close_standard_output() {
 // Prints the chosen preview, or generates the files; false on failure.
 bool produce_output(CmdlineParserCreator &creator) {
   if (args_info.show_version_given) {
-    std::cout << version_line(*argwright_package, *argwright_version) << "\n";
+    std::cout << version_line(*argwright_model.package,
+                              *argwright_model.version)
+              << "\n";
   } else if (args_info.show_help_given || args_info.show_full_help_given ||
              args_info.show_detailed_help_given) {
     show_help(creator);
@@ -235,14 +238,15 @@ int run(int argc, char **given_argv) {
   if (reject_stray_argument(argc, argv)) return fail_with_help_hint("argwright");
   if (!open_input()) return 1;
   note_help_and_version_switches();
-  if (yyparse() != 0) return release_and_fail();
+  if (parse_spec(argwright_model) != 0) return release_and_fail();
 
-  const bool no_options = argwright_options.empty();
+  const bool no_options = argwright_model.options.empty();
   if (!apply_args_statement(args_info)) return 1;
-  if (!complete_model(tool_switches(args_info)))
+  if (!complete_model(argwright_model, tool_switches(args_info)))
     return release_and_fail();
 
-  const std::string command_line = command_line_text(argc, given_argv, current_args);
+  const std::string command_line =
+      command_line_text(argc, given_argv, argwright_model.current_args);
   std::unique_ptr<CmdlineParserCreator> creator =
       make_creator(no_options, command_line);
   if (!check_print_mode_texts() || !check_usage_status() ||

@@ -171,25 +171,4 @@ void argwright_option::operator delete(void *record, size_t size) noexcept {
 
 Model argwright_model;
 
-OptionList &argwright_options = argwright_model.options;
-std::map<std::string, Group> &argwright_groups = argwright_model.groups;
-std::map<std::string, Mode> &argwright_modes = argwright_model.modes;
-
-OptText &argwright_package = argwright_model.package;
-OptText &argwright_version = argwright_model.version;
-OptText &argwright_purpose = argwright_model.purpose;
-OptText &argwright_description = argwright_model.description;
-OptText &argwright_usage = argwright_model.usage;
-OptText &argwright_versiontext = argwright_model.versiontext;
-
-OptText &current_section = argwright_model.current_section;
-OptText &current_section_desc = argwright_model.current_section_desc;
-OptText &current_text = argwright_model.current_text;
-OptText &current_args = argwright_model.current_args;
-
-bool &default_to_optional = argwright_model.default_to_optional;
-OptText &argwright_input_filename = argwright_model.input_filename;
 int &argwright_count_line = argwright_model.reader.scanner.line;
-
-bool &argwright_no_help_given = argwright_model.no_help_given;
-bool &argwright_no_version_given = argwright_model.no_version_given;

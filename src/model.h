@@ -170,29 +170,7 @@ struct Model {
 
 extern Model argwright_model;
 
-// The model's parts under the names the rest of the program uses.
-extern OptionList &argwright_options;
-extern std::map<std::string, Group> &argwright_groups;
-extern std::map<std::string, Mode> &argwright_modes;
-
-extern OptText &argwright_package;
-extern OptText &argwright_version;
-extern OptText &argwright_purpose;
-extern OptText &argwright_description;
-extern OptText &argwright_usage;
-extern OptText &argwright_versiontext;
-
-extern OptText &current_section;
-extern OptText &current_section_desc;
-extern OptText &current_text;
-extern OptText &current_args;
-
-extern bool &default_to_optional;
-extern OptText &argwright_input_filename;
 // The line the scanner is on.
 extern int &argwright_count_line;
-
-extern bool &argwright_no_help_given;
-extern bool &argwright_no_version_given;
 
 #endif

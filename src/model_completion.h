@@ -17,8 +17,8 @@ struct ToolSwitches {
   OptText set_version;
 };
 
-// Returns false after reporting an error; the model is then to be
-// released.
-bool complete_model(const ToolSwitches &switches);
+// Completes model, which holds what a spec file gave; returns false after
+// reporting an error, and the model is then to be released.
+bool complete_model(Model &model, const ToolSwitches &switches);
 
 #endif

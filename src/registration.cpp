@@ -166,31 +166,33 @@ bool floating_underflows(const std::string &value, ArgType type) {
   return read.out_of_range && std::isfinite(read.value);
 }
 
-bool help_switched_off() {
-  return argwright_no_help_given || string_contains(current_args, "--no-help");
+bool help_switched_off(const Model &model) {
+  return model.no_help_given ||
+         string_contains(model.current_args, "--no-help");
 }
 
-bool version_switched_off() {
-  return argwright_no_version_given ||
-         string_contains(current_args, "--no-version");
+bool version_switched_off(const Model &model) {
+  return model.no_version_given ||
+         string_contains(model.current_args, "--no-version");
 }
 
-CheckResult check_help_version(const argwright_option &opt) {
+CheckResult check_help_version(const Model &model,
+                               const argwright_option &opt) {
   const std::string_view name = *opt.long_name;
-  if (name == "help" && !help_switched_off())
+  if (name == "help" && !help_switched_off(model))
     return refused(
         RES_HELP_REDEFINED,
         "if you want to redefine --help, please use option --no-help");
-  if (name == "version" && !version_switched_off())
+  if (name == "version" && !version_switched_off(model))
     return refused(
         RES_VERSION_REDEFINED,
         "if you want to redefine --version, please use option --no-version");
   return {};
 }
 
-void take_section(argwright_option &opt) {
-  opt.section_name = current_section;
-  opt.section_desc = current_section_desc;
+void take_section(const Model &model, argwright_option &opt) {
+  opt.section_name = model.current_section;
+  opt.section_desc = model.current_section_desc;
 }
 
 // Membership in a group or a mode: the record's keyword (groupoption,
@@ -200,7 +202,8 @@ struct Membership {
   const char *kind;  // "group" or "mode"
   int missing, misplaced, undefined;
   const char *misplaced_message;
-  std::vector<std::string> (*undefined_notes)(const argwright_option &);
+  std::vector<std::string> (*undefined_notes)(const Model &,
+                                              const argwright_option &);
 };
 
 const Membership kGroupMembership = {
@@ -230,32 +233,35 @@ CheckResult check_member_keyword(const OptText &name, bool member_keyword,
 
 // The description of the group or mode the record names, into desc.
 template <typename Table>
-CheckResult take_definition(const Table &defined, const argwright_option &opt,
+CheckResult take_definition(const Model &model, const Table &defined,
+                            const argwright_option &opt,
                             const std::string &name, const Membership &rule,
                             OptText &desc) {
   auto found = defined.find(name);
   if (found == defined.end())
     return refused(rule.undefined, std::string(rule.kind) + " undefined",
-                   rule.undefined_notes(opt));
+                   rule.undefined_notes(model, opt));
   desc = found->second.desc;
   return {};
 }
 
-CheckResult check_group(argwright_option &opt, bool is_group_option) {
+CheckResult check_group(const Model &model, argwright_option &opt,
+                        bool is_group_option) {
   CheckResult result =
       check_member_keyword(opt.group_name, is_group_option, kGroupMembership);
   if (!result.ok() || !opt.group_name) return result;
   opt.requirement = false;  // one member of a group at most is given
-  return take_definition(argwright_groups, opt, *opt.group_name,
+  return take_definition(model, model.groups, opt, *opt.group_name,
                          kGroupMembership, opt.group_desc);
 }
 
-CheckResult check_mode(argwright_option &opt, bool is_mode_option) {
+CheckResult check_mode(const Model &model, argwright_option &opt,
+                       bool is_mode_option) {
   CheckResult result =
       check_member_keyword(opt.mode_name, is_mode_option, kModeMembership);
   if (!result.ok() || !opt.mode_name) return result;
-  return take_definition(argwright_modes, opt, *opt.mode_name, kModeMembership,
-                         opt.mode_desc);
+  return take_definition(model, model.modes, opt, *opt.mode_name,
+                         kModeMembership, opt.mode_desc);
 }
 
 // getopt_long returns '?' for every option it does not know, so an option
@@ -318,13 +324,13 @@ bool names_present(const OptText &long_name, const OptText &description) {
 }
 
 // The index of registered names, brought up to date with the list.
-const OptionIndex &option_index() {
-  argwright_model.option_index.sync(argwright_options);
-  return argwright_model.option_index;
+const OptionIndex &option_index(Model &model) {
+  model.option_index.sync(model.options);
+  return model.option_index;
 }
 
-bool has_long_name(const std::string &name) {
-  return option_index().long_position(argwright_options, name) !=
+bool has_long_name(Model &model, const std::string &name) {
+  return option_index(model).long_position(model.options, name) !=
          OptionIndex::npos;
 }
 
@@ -337,82 +343,87 @@ int clash_code(const OptionIndex::Taken &taken) {
                                          : RES_REQ_SHORT_OPTION;
 }
 
-int find_clash(const OptText &long_name, char short_name) {
-  const OptionIndex &index = option_index();
-  return clash_code(
-      {index.long_position(argwright_options, long_name),
-       index.short_position(short_name)});
+int find_clash(Model &model, const OptText &long_name, char short_name) {
+  const OptionIndex &index = option_index(model);
+  return clash_code({index.long_position(model.options, long_name),
+                     index.short_position(short_name)});
 }
 
 }  // namespace
 
-int argwright_define_package(const std::string &text) {
-  argwright_package = text;
+int argwright_define_package(Model &model, const std::string &text) {
+  model.package = text;
   return RES_OK;
 }
 
-int argwright_define_version(const std::string &text) {
-  argwright_version = text;
+int argwright_define_version(Model &model, const std::string &text) {
+  model.version = text;
   return RES_OK;
 }
 
-int argwright_define_purpose(const std::string &text) {
-  argwright_purpose = text;
+int argwright_define_purpose(Model &model, const std::string &text) {
+  model.purpose = text;
   return RES_OK;
 }
 
-int argwright_define_description(const std::string &text) {
-  argwright_description = text;
+int argwright_define_description(Model &model, const std::string &text) {
+  model.description = text;
   return RES_OK;
 }
 
-int argwright_define_usage(const std::string &text) {
-  argwright_usage = text;
+int argwright_define_usage(Model &model, const std::string &text) {
+  model.usage = text;
   return RES_OK;
 }
 
-int argwright_define_versiontext(const std::string &text) {
-  argwright_versiontext = text;
+int argwright_define_versiontext(Model &model, const std::string &text) {
+  model.versiontext = text;
   return RES_OK;
 }
 
-int argwright_add_group(const std::string &name, const OptText &desc,
-                        int required) {
+int argwright_add_group(Model &model, const std::string &name,
+                        const OptText &desc, int required) {
   bool added =
-      argwright_groups.emplace(name, Group{desc.value_or(""), required != 0})
+      model.groups.emplace(name, Group{desc.value_or(""), required != 0})
           .second;
   return added ? 0 : 1;
 }
 
-int argwright_add_mode(const std::string &name, const OptText &desc) {
-  bool added = argwright_modes.emplace(name, Mode{desc.value_or("")}).second;
+int argwright_add_mode(Model &model, const std::string &name,
+                       const OptText &desc) {
+  bool added = model.modes.emplace(name, Mode{desc.value_or("")}).second;
   return added ? 0 : 1;
 }
 
-void argwright_set_section(const std::string &name, const OptText &desc) {
-  current_section = name;
-  current_section_desc = desc;
+void argwright_set_section(Model &model, const std::string &name,
+                           const OptText &desc) {
+  model.current_section = name;
+  model.current_section_desc = desc;
 }
 
 // Texts in a row are appended in place, so that n of them take linear
 // time.
-void argwright_set_text(const OptText &text) {
+void argwright_set_text(Model &model, const OptText &text) {
+  OptText &pending = model.current_text;
   if (!text)
-    current_text.reset();
-  else if (current_text)
-    *current_text += *text;
+    pending.reset();
+  else if (pending)
+    *pending += *text;
   else
-    current_text = text;
+    pending = text;
 }
 
-void argwright_set_args(const OptText &text) { current_args = text; }
-
-int argwright_has_option(const std::string &long_name, char short_name) {
-  return find_clash(long_name, short_name);
+void argwright_set_args(Model &model, const OptText &text) {
+  model.current_args = text;
 }
 
-int argwright_has_option(const argwright_option &opt) {
-  return find_clash(opt.long_name, static_cast<char>(opt.short_name));
+int argwright_has_option(Model &model, const std::string &long_name,
+                         char short_name) {
+  return find_clash(model, long_name, short_name);
+}
+
+int argwright_has_option(Model &model, const argwright_option &opt) {
+  return find_clash(model, opt.long_name, static_cast<char>(opt.short_name));
 }
 
 bool check_numeric_validity(const std::string &value, ArgType type) {
@@ -449,9 +460,9 @@ struct Validation {
   bool mode_option;
 };
 
-void take_free_text(argwright_option &opt) {
-  if (current_text) opt.text_before = std::move(current_text);
-  current_text.reset();
+void take_free_text(Model &model, argwright_option &opt) {
+  if (model.current_text) opt.text_before = std::move(model.current_text);
+  model.current_text.reset();
 }
 
 // The one validation path of option records; the first failing step ends
@@ -464,17 +475,18 @@ CheckResult check_enum_values(const argwright_option &opt) {
                  "enum type can only be specified for options with values");
 }
 
-CheckResult validate_option(argwright_option &opt, const Validation &how) {
+CheckResult validate_option(Model &model, argwright_option &opt,
+                            const Validation &how) {
   if (!names_present(opt.long_name, opt.description)) return bug_found();
   CheckResult result;
   if (how.declared) {
-    if (!(result = check_help_version(opt)).ok()) return result;
+    if (!(result = check_help_version(model, opt)).ok()) return result;
     if (!(result = check_short_letter(opt)).ok()) return result;
   }
-  take_section(opt);
-  if (how.declared) take_free_text(opt);
-  if (!(result = check_group(opt, how.group_option)).ok()) return result;
-  if (!(result = check_mode(opt, how.mode_option)).ok()) return result;
+  take_section(model, opt);
+  if (how.declared) take_free_text(model, opt);
+  if (!(result = check_group(model, opt, how.group_option)).ok()) return result;
+  if (!(result = check_mode(model, opt, how.mode_option)).ok()) return result;
   if (opt.group_name && opt.mode_name) return bug_found();
   if (how.declared) {
     if (!(result = check_flag(opt)).ok()) return result;
@@ -489,17 +501,18 @@ CheckResult validate_option(argwright_option &opt, const Validation &how) {
 
 }  // namespace
 
-CheckResult argwright_check_option(argwright_option &opt, bool is_group_option,
-                                   bool is_mode_option) {
-  return validate_option(opt, {true, is_group_option, is_mode_option});
+CheckResult argwright_check_option(Model &model, argwright_option &opt,
+                                   bool is_group_option, bool is_mode_option) {
+  return validate_option(model, opt, {true, is_group_option, is_mode_option});
 }
 
 CheckResult argwright_create_option(
-    std::unique_ptr<argwright_option> &out, const OptText &long_name,
-    char short_name, const OptText &description, ArgType type,
-    FlagState flag_state, int required, const OptText &default_value,
-    const OptText &group, const OptText &mode, const OptText &type_label,
-    std::unique_ptr<AcceptedValues> values, int multiple, int arg_optional) {
+    Model &model, std::unique_ptr<argwright_option> &out,
+    const OptText &long_name, char short_name, const OptText &description,
+    ArgType type, FlagState flag_state, int required,
+    const OptText &default_value, const OptText &group, const OptText &mode,
+    const OptText &type_label, std::unique_ptr<AcceptedValues> values,
+    int multiple, int arg_optional) {
   out.reset();
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = long_name;
@@ -517,62 +530,64 @@ CheckResult argwright_create_option(
   opt->accepted_values = std::move(values);
   opt->default_value = default_value;
   const Validation built{false, group.has_value(), mode.has_value()};
-  CheckResult result = validate_option(*opt, built);
+  CheckResult result = validate_option(model, *opt, built);
   if (result.ok()) out = std::move(opt);
   return result;
 }
 
 namespace {
 
-CheckResult redefined(int code, const argwright_option &opt) {
+CheckResult redefined(const Model &model, int code,
+                      const argwright_option &opt) {
   if (code == RES_REQ_LONG_OPTION)
     return refused(code,
                    "long option redefined '" + opt.long_name.value_or("") + "'",
-                   redefinition_notes(true, opt));
+                   redefinition_notes(model, true, opt));
   return refused(code,
                  std::string("short option redefined '") +
                      static_cast<char>(opt.short_name) + "'",
-                 redefinition_notes(false, opt));
+                 redefinition_notes(model, false, opt));
 }
 
 }  // namespace
 
-CheckResult argwright_add_option(std::unique_ptr<argwright_option> &opt) {
-  OptionIndex &index = argwright_model.option_index;
-  index.sync(argwright_options);
-  if (int code = clash_code(index.claim(argwright_options, *opt)))
-    return redefined(code, *opt);
-  argwright_options.push_back(std::move(opt));
+CheckResult argwright_add_option(Model &model,
+                                 std::unique_ptr<argwright_option> &opt) {
+  OptionIndex &index = model.option_index;
+  index.sync(model.options);
+  if (int code = clash_code(index.claim(model.options, *opt)))
+    return redefined(model, code, *opt);
+  model.options.push_back(std::move(opt));
   return {};
 }
 
-CheckResult argwright_add_option(const OptText &long_name, char short_name,
-                                 const OptText &description, ArgType type,
-                                 FlagState flag_state, int required,
-                                 const OptText &default_value,
+CheckResult argwright_add_option(Model &model, const OptText &long_name,
+                                 char short_name, const OptText &description,
+                                 ArgType type, FlagState flag_state,
+                                 int required, const OptText &default_value,
                                  const OptText &group, const OptText &mode,
                                  const OptText &type_label,
                                  std::unique_ptr<AcceptedValues> values,
                                  int multiple, int arg_optional) {
   std::unique_ptr<argwright_option> opt;
   CheckResult result = argwright_create_option(
-      opt, long_name, short_name, description, type, flag_state, required,
-      default_value, group, mode, type_label, std::move(values), multiple,
-      arg_optional);
+      model, opt, long_name, short_name, description, type, flag_state,
+      required, default_value, group, mode, type_label, std::move(values),
+      multiple, arg_optional);
   if (!result.ok()) return result;
-  return argwright_add_option(opt);
+  return argwright_add_option(model, opt);
 }
 
-bool check_dependencies() {
+bool check_dependencies(Model &model) {
   bool ok = true;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model.options) {
     if (!opt->depends_on) continue;
     if (opt->depends_on == opt->long_name) {
       yyerror(*opt, "option depends on itself");
       ok = false;
-    } else if (!has_long_name(*opt->depends_on)) {
+    } else if (!has_long_name(model, *opt->depends_on)) {
       yyerror(*opt, "option depends on undefined option");
-      for (const std::string &note : undefined_dependency_notes(*opt))
+      for (const std::string &note : undefined_dependency_notes(model, *opt))
         yynote(*opt, note);
       ok = false;
     }
@@ -582,8 +597,8 @@ bool check_dependencies() {
 
 namespace {
 
-bool has_member(const std::string &group) {
-  for (const auto &opt : argwright_options)
+bool has_member(const Model &model, const std::string &group) {
+  for (const auto &opt : model.options)
     if (opt->group_name == group) return true;
   return false;
 }
@@ -592,10 +607,10 @@ bool has_member(const std::string &group) {
 
 // One option of a required group must be given, so a required group without
 // options makes every parse fail.
-bool check_required_groups() {
+bool check_required_groups(const Model &model) {
   bool ok = true;
-  for (const auto &[name, group] : argwright_groups) {
-    if (!group.required || has_member(name)) continue;
+  for (const auto &[name, group] : model.groups) {
+    if (!group.required || has_member(model, name)) continue;
     yyerror(group.line, "group '" + name + "' is required but has no options");
     ok = false;
   }
@@ -605,8 +620,8 @@ bool check_required_groups() {
 // The parser stores a default before it reads the command line, and then
 // refuses a command line without the required option, unless the caller
 // turned that check off.
-void warn_unused_defaults() {
-  for (const auto &opt : argwright_options) {
+void warn_unused_defaults(const Model &model) {
+  for (const auto &opt : model.options) {
     if (!opt->required() || !opt->default_value) continue;
     yywarning(*opt, "option '" + opt->long_name.value_or("") +
                         "' is required, so its default is never used "
@@ -615,12 +630,13 @@ void warn_unused_defaults() {
   }
 }
 
-void set_default_required_prop(argwright_option &opt) {
-  if (!opt.requirement.has_value()) opt.requirement = !default_to_optional;
+void set_default_required_prop(const Model &model, argwright_option &opt) {
+  if (!opt.requirement.has_value())
+    opt.requirement = !model.default_to_optional;
 }
 
-void set_default_required_properties() {
-  for (const auto &opt : argwright_options) set_default_required_prop(*opt);
+void set_default_required_properties(Model &model) {
+  for (const auto &opt : model.options) set_default_required_prop(model, *opt);
 }
 
 // The long name with '-' and '.' replaced by '_'.
@@ -638,21 +654,22 @@ namespace {
 
 // Two options whose names give the same identifier would declare the same
 // fields twice; report the later one.
-bool identifiers_unique() {
-  auto identifier_at = [](size_t i) -> const std::string & {
-    return *argwright_options[i]->arg_var;
+bool identifiers_unique(const Model &model) {
+  const OptionList &options = model.options;
+  auto identifier_at = [&options](size_t i) -> const std::string & {
+    return *options[i]->arg_var;
   };
   TextTable seen;
-  seen.reserve(argwright_options.size());
+  seen.reserve(options.size());
   bool ok = true;
-  for (size_t i = 0; i < argwright_options.size(); ++i) {
-    const argwright_option &opt = *argwright_options[i];
+  for (size_t i = 0; i < options.size(); ++i) {
+    const argwright_option &opt = *options[i];
     if (!opt.arg_var) continue;
     const size_t first = seen.insert(*opt.arg_var, i, identifier_at);
     if (first == TextTable::npos) continue;
     yyerror(opt, "long option '" + opt.long_name.value_or("") +
                      "' gives the same C identifier as '" +
-                     argwright_options[first]->long_name.value_or("") + "'");
+                     options[first]->long_name.value_or("") + "'");
     ok = false;
   }
   return ok;
@@ -669,7 +686,8 @@ struct EnumConstant {
 
 // The enumerators of every enum option in list order, each option's
 // "unset" constant first, written one after the other into `text`.
-std::vector<EnumConstant> enum_constants(std::string &text) {
+std::vector<EnumConstant> enum_constants(const Model &model,
+                                         std::string &text) {
   std::vector<EnumConstant> constants;
   auto add = [&](const argwright_option &opt, const std::string *value) {
     const size_t begin = text.size();
@@ -680,7 +698,7 @@ std::vector<EnumConstant> enum_constants(std::string &text) {
       text += "__NULL";
     constants.push_back({begin, text.size() - begin, &opt, value});
   };
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model.options) {
     if (opt->arg_type != ARG_ENUM || !opt->arg_var || !opt->accepted_values)
       continue;
     add(*opt, nullptr);
@@ -699,9 +717,9 @@ std::string enum_constant_origin(const EnumConstant &constant) {
 
 // Enumerators are global: the constants of two enum options (or two values
 // of one) must differ, the "unset" constant of each option included.
-bool enum_constants_unique() {
+bool enum_constants_unique(const Model &model) {
   std::string text;
-  const std::vector<EnumConstant> constants = enum_constants(text);
+  const std::vector<EnumConstant> constants = enum_constants(model, text);
   auto name_at = [&](size_t i) {
     return std::string_view(text).substr(constants[i].begin,
                                          constants[i].length);
@@ -723,11 +741,12 @@ bool enum_constants_unique() {
 
 // Likewise for the counters of groups and of modes, which are declared for
 // every group and mode, named by an option or not.
-bool table_identifiers_unique(const std::vector<std::string> &names,
+bool table_identifiers_unique(const Model &model,
+                              const std::vector<std::string> &names,
                               const char *kind) {
   std::map<std::string, std::string> seen;
   bool ok = true;
-  const std::string file = argwright_input_filename.value_or("argwright");
+  const std::string file = model.input_filename.value_or("argwright");
   for (const std::string &name : names) {
     if (!gives_identifier(name, kNameChars, false)) {
       std::fprintf(stderr, "%s: invalid %s name for a C identifier: '%s'\n",
@@ -737,9 +756,9 @@ bool table_identifiers_unique(const std::vector<std::string> &names,
     }
     auto [it, fresh] = seen.emplace(canonize_group_name(name), name);
     if (fresh) continue;
-    std::fprintf(stderr, "%s: %s names '%s' and '%s' give the same C identifier\n",
-                 argwright_input_filename.value_or("argwright").c_str(), kind,
-                 it->second.c_str(), name.c_str());
+    std::fprintf(stderr,
+                 "%s: %s names '%s' and '%s' give the same C identifier\n",
+                 file.c_str(), kind, it->second.c_str(), name.c_str());
     ok = false;
   }
   return ok;
@@ -754,12 +773,12 @@ std::vector<std::string> keys_of(const Table &table) {
 
 }  // namespace
 
-int canonize_vars() {
-  for (const auto &opt : argwright_options) canonize_var(*opt);
-  bool ok = identifiers_unique();
-  ok = ok && enum_constants_unique();
-  ok = table_identifiers_unique(keys_of(argwright_groups), "group") && ok;
-  ok = table_identifiers_unique(keys_of(argwright_modes), "mode") && ok;
+int canonize_vars(Model &model) {
+  for (const auto &opt : model.options) canonize_var(*opt);
+  bool ok = identifiers_unique(model);
+  ok = ok && enum_constants_unique(model);
+  ok = table_identifiers_unique(model, keys_of(model.groups), "group") && ok;
+  ok = table_identifiers_unique(model, keys_of(model.modes), "mode") && ok;
   return ok ? 0 : 1;
 }
 

@@ -36,7 +36,7 @@ bool open_spec_input(const char *program, const char *path) {
                    program);
     return true;
   }
-  argwright_input_filename = std::string(path);
+  argwright_model.input_filename = std::string(path);
   if (reopen_stdin(path)) return true;
   const int error = errno;
   std::fprintf(stderr, "Error opening input file: %s\n", path);

@@ -42,10 +42,10 @@ bool apply_tool_options(const std::vector<std::string> &words,
 }
 
 bool apply_args_statement(struct argwright_args_info &options) {
-  if (!current_args) return true;
+  if (!argwright_model.current_args) return true;
   const int line = argwright_model.current_args_line;
   std::optional<std::vector<std::string>> words =
-      args_words("argwright", *current_args);
+      args_words("argwright", *argwright_model.current_args);
   if (!words) {
     yyerror_at(line, "unterminated quote in the args string");
     return args_failed();

@@ -191,9 +191,9 @@ void write_bash_option_argument(
 
 }  // namespace
 
-std::string bash_completion(const DocSettings &settings) {
+std::string bash_completion(const Model &model, const DocSettings &settings) {
   const std::string fn = "_" + identifier(settings.program);
-  const std::vector<const argwright_option *> options = offered_options();
+  const std::vector<const argwright_option *> options = offered_options(model);
   std::ostringstream out;
   out << "# bash completion for " << comment_text(settings.program)
       << " (written by argwright-doc)\n\n";
@@ -309,8 +309,8 @@ std::string compdef_line(const std::string &program) {
 
 }  // namespace
 
-std::string zsh_completion(const DocSettings &settings) {
-  const std::vector<const argwright_option *> options = offered_options();
+std::string zsh_completion(const Model &model, const DocSettings &settings) {
+  const std::vector<const argwright_option *> options = offered_options(model);
   std::ostringstream out;
   out << compdef_line(settings.program) << "\n\n"
       << "# zsh completion for " << comment_text(settings.program)
@@ -359,13 +359,13 @@ std::string fish_argument(const argwright_option &opt) {
 
 }  // namespace
 
-std::string fish_completion(const DocSettings &settings) {
+std::string fish_completion(const Model &model, const DocSettings &settings) {
   const std::string command = "complete -c " + fish_quoted(settings.program);
   std::ostringstream out;
   out << "# fish completion for " << comment_text(settings.program)
       << " (written by argwright-doc)\n\n";
   if (!settings.unnamed) out << command << " -f\n";
-  for (const argwright_option *opt : offered_options()) {
+  for (const argwright_option *opt : offered_options(model)) {
     out << command;
     if (opt->short_name)
       out << " -s "

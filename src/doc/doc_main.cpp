@@ -62,26 +62,26 @@ std::optional<std::string> man_date() {
   return iso_date(static_cast<std::time_t>(seconds), true);
 }
 
-std::optional<std::string> program_name() {
+std::optional<std::string> program_name(const Model &model) {
   if (doc_args.program_name_given)
     return std::string(doc_args.program_name_arg);
-  if (argwright_package) return printed_text(*argwright_package);
+  if (model.package) return printed_text(*model.package);
   std::fprintf(stderr,
                "argwright-doc: the spec file names no package; give "
                "--program-name\n");
   return std::nullopt;
 }
 
-std::string document(const DocSettings &settings) {
-  if (doc_args.man_given) return man_page(settings);
-  if (doc_args.markdown_given) return markdown_page(settings);
+std::string document(const Model &model, const DocSettings &settings) {
+  if (doc_args.man_given) return man_page(model, settings);
+  if (doc_args.markdown_given) return markdown_page(model, settings);
   switch (doc_args.completion_arg) {
     case completion_arg_bash:
-      return bash_completion(settings);
+      return bash_completion(model, settings);
     case completion_arg_zsh:
-      return zsh_completion(settings);
+      return zsh_completion(model, settings);
     default:
-      return fish_completion(settings);
+      return fish_completion(model, settings);
   }
 }
 
@@ -181,14 +181,14 @@ int run(int argc, char **given_argv) {
                  documented_tool_options(), settings.unnamed,
                  settings.usage_status))
     return 1;
-  const std::optional<std::string> program = program_name();
+  const std::optional<std::string> program = program_name(argwright_model);
   const std::optional<std::string> date = man_date();
   if (!program || !date) return 1;
   settings.program = *program;
   settings.date = *date;
   settings.section = doc_args.section_arg;
   settings.hidden = doc_args.hidden_given != 0;
-  const bool written = write_output(document(settings));
+  const bool written = write_output(document(argwright_model, settings));
   argwright_free();
   doc_cmdline_parser_free(&doc_args);
   return written ? 0 : 1;

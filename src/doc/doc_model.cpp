@@ -65,10 +65,11 @@ std::string printed_or_empty(const OptText &text) {
   return text ? printed_text(*text) : "";
 }
 
-void add_mode_options(std::vector<const argwright_option *> &line,
+void add_mode_options(const Model &model,
+                      std::vector<const argwright_option *> &line,
                       const OptText &mode) {
   for (int required = 1; required >= 0; --required)
-    for (const auto &opt : argwright_options)
+    for (const auto &opt : model.options)
       if (!opt->hidden && opt->required() == (required != 0) &&
           opt->mode_name == mode)
         line.push_back(opt.get());
@@ -150,36 +151,38 @@ ArgumentKind argument_kind(const argwright_option &opt) {
   return kind_of_words(argument_label(opt) + " " + opt.long_name.value_or(""));
 }
 
-std::vector<const argwright_option *> offered_options() {
+std::vector<const argwright_option *> offered_options(const Model &model) {
   std::vector<const argwright_option *> options;
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : model.options)
     if (!opt->hidden && opt->long_name) options.push_back(opt.get());
   return options;
 }
 
-std::vector<SynopsisLine> synopsis_lines(const DocSettings &settings) {
+std::vector<SynopsisLine> synopsis_lines(const Model &model,
+                                         const DocSettings &settings) {
   std::vector<SynopsisLine> lines;
-  if (argwright_usage) {
-    for (const auto &paragraph : paragraphs(printed_text(*argwright_usage)))
+  if (model.usage) {
+    for (const auto &paragraph : paragraphs(printed_text(*model.usage)))
       for (const std::string &line : paragraph) lines.push_back({line, {}});
     return lines;
   }
   lines.emplace_back();
-  add_mode_options(lines.back().options, std::nullopt);
+  add_mode_options(model, lines.back().options, std::nullopt);
   lines.back().with_unnamed = settings.unnamed.has_value();
   std::set<std::string> modes;
-  for (const auto &opt : argwright_options)
+  for (const auto &opt : model.options)
     if (opt->mode_name) modes.insert(*opt->mode_name);
   for (const std::string &mode : modes) {
     lines.emplace_back();
-    add_mode_options(lines.back().options, mode);
+    add_mode_options(model, lines.back().options, mode);
   }
   return lines;
 }
 
-void visit_options(const DocSettings &settings, DocVisitor &visitor) {
+void visit_options(const Model &model, const DocSettings &settings,
+                   DocVisitor &visitor) {
   OptText section, group, mode;
-  for (const auto &opt : argwright_options) {
+  for (const auto &opt : model.options) {
     const bool shown = documented(*opt, settings);
     if ((shown || opt->text_before || opt->text_after) &&
         differs(opt->section_name, section)) {
@@ -189,9 +192,9 @@ void visit_options(const DocSettings &settings, DocVisitor &visitor) {
     }
     if (shown && differs(opt->group_name, group)) {
       group = opt->group_name;
-      const auto found = argwright_groups.find(*group);
+      const auto found = model.groups.find(*group);
       visitor.group(printed_text(*group), printed_or_empty(opt->group_desc),
-                    found != argwright_groups.end() && found->second.required);
+                    found != model.groups.end() && found->second.required);
     }
     if (shown && differs(opt->mode_name, mode)) {
       mode = opt->mode_name;

@@ -51,7 +51,7 @@ enum class ArgumentKind { NOTHING, VALUES, FILES, DIRECTORIES };
 ArgumentKind argument_kind(const argwright_option &opt);
 
 // The options a completion offers: every one that is not hidden.
-std::vector<const argwright_option *> offered_options();
+std::vector<const argwright_option *> offered_options(const Model &model);
 
 // The synopsis: the spec's usage lines, or else one line of option
 // fragments for the options outside modes and one per mode (as the long
@@ -61,7 +61,8 @@ struct SynopsisLine {
   std::vector<const argwright_option *> options;
   bool with_unnamed = false;
 };
-std::vector<SynopsisLine> synopsis_lines(const DocSettings &settings);
+std::vector<SynopsisLine> synopsis_lines(const Model &model,
+                                         const DocSettings &settings);
 
 // Receives the option list in help order: headings when they change, the
 // free texts and the options that are documented.
@@ -75,6 +76,7 @@ class DocVisitor {
   virtual void text(const std::string &printed) = 0;
   virtual void option(const argwright_option &opt) = 0;
 };
-void visit_options(const DocSettings &settings, DocVisitor &visitor);
+void visit_options(const Model &model, const DocSettings &settings,
+                   DocVisitor &visitor);
 
 #endif

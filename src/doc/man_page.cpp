@@ -468,9 +468,10 @@ class ManPage : public DocVisitor {
   RoffWriter &out_;
 };
 
-void write_header(RoffWriter &out, const DocSettings &settings) {
+void write_header(RoffWriter &out, const Model &model,
+                  const DocSettings &settings) {
   std::string source = settings.program;
-  if (argwright_version) source += " " + printed_text(*argwright_version);
+  if (model.version) source += " " + printed_text(*model.version);
   out.request(".TH " + RoffWriter::quoted(roff_name(upper(settings.program))) +
               " " + RoffWriter::quoted(roff_text(settings.section)) + " " +
               RoffWriter::quoted(roff_text(settings.date)) + " " +
@@ -479,20 +480,21 @@ void write_header(RoffWriter &out, const DocSettings &settings) {
   out.request(".nh");
   out.section("NAME");
   std::string name = roff_name(settings.program);
-  if (argwright_purpose) {
+  if (model.purpose) {
     const std::string summary =
-        first_line(without_controls(printed_text(*argwright_purpose)));
+        first_line(without_controls(printed_text(*model.purpose)));
     if (!summary.empty()) name += " \\- " + roff_text(summary);
   }
   out.text(name);
 }
 
-void write_synopsis(RoffWriter &out, const DocSettings &settings) {
+void write_synopsis(RoffWriter &out, const Model &model,
+                    const DocSettings &settings) {
   out.section("SYNOPSIS");
   // Left-aligned: justifying a line of option fragments spreads them far.
   out.left_aligned(true);
   bool first = true;
-  for (const SynopsisLine &line : synopsis_lines(settings)) {
+  for (const SynopsisLine &line : synopsis_lines(model, settings)) {
     if (!first) out.line_break();
     first = false;
     if (!line.text.empty()) {
@@ -509,11 +511,11 @@ void write_synopsis(RoffWriter &out, const DocSettings &settings) {
   out.left_aligned(false);
 }
 
-void write_description(RoffWriter &out) {
-  if (!argwright_purpose && !argwright_description) return;
+void write_description(RoffWriter &out, const Model &model) {
+  if (!model.purpose && !model.description) return;
   out.section("DESCRIPTION");
   const char *first = nullptr;
-  for (const OptText *text : {&argwright_purpose, &argwright_description}) {
+  for (const OptText *text : {&model.purpose, &model.description}) {
     if (!*text) continue;
     text_paragraphs(out, printed_text(**text), first, ".PP");
     first = ".PP";
@@ -529,15 +531,16 @@ void write_exit_status(RoffWriter &out, const DocSettings &settings) {
   }
 }
 
-void write_version(RoffWriter &out, const DocSettings &settings) {
-  if (!argwright_version && !argwright_versiontext) return;
+void write_version(RoffWriter &out, const Model &model,
+                   const DocSettings &settings) {
+  if (!model.version && !model.versiontext) return;
   out.section("VERSION");
-  if (argwright_version)
+  if (model.version)
     out.text(roff_name(settings.program) + " " +
-             roff_text(printed_text(*argwright_version)));
-  if (argwright_versiontext)
-    text_paragraphs(out, printed_text(*argwright_versiontext),
-                    argwright_version ? ".PP" : nullptr, ".PP");
+             roff_text(printed_text(*model.version)));
+  if (model.versiontext)
+    text_paragraphs(out, printed_text(*model.versiontext),
+                    model.version ? ".PP" : nullptr, ".PP");
 }
 
 // Every character the page writes as \[uXXXX] gets a stand-in, its code,
@@ -558,24 +561,24 @@ std::string with_fallbacks(const std::string &page) {
 
 }  // namespace
 
-std::string man_page(const DocSettings &settings) {
+std::string man_page(const Model &model, const DocSettings &settings) {
   std::ostringstream page;
   RoffWriter out(page);
-  write_header(out, settings);
-  write_synopsis(out, settings);
-  write_description(out);
+  write_header(out, model, settings);
+  write_synopsis(out, model, settings);
+  write_description(out, model);
   // The options section only when something is documented in it.
   std::ostringstream options;
   RoffWriter options_out(options, true);
   ManPage visitor(options_out);
-  visit_options(settings, visitor);
+  visit_options(model, settings, visitor);
   options_out.finish();
   if (!options.str().empty()) {
     out.section("OPTIONS");
     page << options.str();
   }
   write_exit_status(out, settings);
-  write_version(out, settings);
+  write_version(out, model, settings);
   out.finish();
   return with_fallbacks(page.str());
 }

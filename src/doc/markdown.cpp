@@ -145,9 +145,10 @@ class MarkdownPage : public DocVisitor {
 
 // The synopsis as a code block whose fence is longer than any run of
 // backticks inside, so no line of it can end the block.
-void write_synopsis(std::ostream &out, const DocSettings &settings) {
+void write_synopsis(std::ostream &out, const Model &model,
+                    const DocSettings &settings) {
   std::ostringstream lines;
-  for (const SynopsisLine &line : synopsis_lines(settings)) {
+  for (const SynopsisLine &line : synopsis_lines(model, settings)) {
     if (!line.text.empty()) {
       lines << line.text << "\n";
       continue;
@@ -167,40 +168,40 @@ void write_synopsis(std::ostream &out, const DocSettings &settings) {
 
 }  // namespace
 
-std::string markdown_page(const DocSettings &settings) {
+std::string markdown_page(const Model &model, const DocSettings &settings) {
   std::ostringstream out;
   out << "# " << markdown_text(settings.program) << "("
       << markdown_text(settings.section) << ")\n\n";
   out << "## Name\n\n" << markdown_text(settings.program);
-  if (argwright_purpose) {
-    const std::string summary = first_line(printed_text(*argwright_purpose));
+  if (model.purpose) {
+    const std::string summary = first_line(printed_text(*model.purpose));
     if (!summary.empty()) out << " - " << markdown_text(summary);
   }
   out << "\n\n";
-  write_synopsis(out, settings);
-  if (argwright_purpose || argwright_description) {
+  write_synopsis(out, model, settings);
+  if (model.purpose || model.description) {
     out << "## Description\n\n";
-    for (const OptText *text : {&argwright_purpose, &argwright_description})
+    for (const OptText *text : {&model.purpose, &model.description})
       if (*text) text_paragraphs(out, printed_text(**text), "");
   }
   // The options section only when something is documented in it.
   std::ostringstream options;
   MarkdownPage page(options);
-  visit_options(settings, page);
+  visit_options(model, settings, page);
   if (!options.str().empty()) out << "## Options\n\n" << options.str();
   if (settings.usage_status) {
     out << "## Exit status\n\n";
     for (const std::string &line : exit_status_lines(*settings.usage_status))
       out << markdown_text(line) << "\n\n";
   }
-  if (argwright_version || argwright_versiontext) {
+  if (model.version || model.versiontext) {
     out << "## Version\n\n";
-    if (argwright_version)
+    if (model.version)
       out << markdown_text(settings.program + " " +
-                           printed_text(*argwright_version))
+                           printed_text(*model.version))
           << "\n\n";
-    if (argwright_versiontext)
-      text_paragraphs(out, printed_text(*argwright_versiontext), "");
+    if (model.versiontext)
+      text_paragraphs(out, printed_text(*model.versiontext), "");
   }
   std::string page_text = out.str();
   // one final newline

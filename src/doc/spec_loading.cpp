@@ -27,9 +27,9 @@ bool load_spec(const char *path, const std::vector<std::string> &options,
   cmdline_parser_init(&tool_args);
   if (!apply_tool_options(options, tool_args)) return false;
   if (!open_spec_input("argwright-doc", path)) return false;
-  if (yyparse() != 0) return fail();
+  if (parse_spec(argwright_model) != 0) return fail();
   if (!apply_args_statement(tool_args)) return false;
-  if (!complete_model(tool_switches(tool_args))) return fail();
+  if (!complete_model(argwright_model, tool_switches(tool_args))) return fail();
   if (tool_args.unamed_opts_given)
     unnamed = std::string(tool_args.unamed_opts_arg);
   if (tool_args.usage_status_given)

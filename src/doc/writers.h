@@ -1,4 +1,4 @@
-// The documents argwright-doc writes from the completed option model.
+// The documents argwright-doc writes from a completed option model.
 #ifndef ARGWRIGHT_DOC_WRITERS_H
 #define ARGWRIGHT_DOC_WRITERS_H
 
@@ -7,13 +7,13 @@
 #include "doc/doc_model.h"
 
 // A man page: roff with the man macros.
-std::string man_page(const DocSettings &settings);
+std::string man_page(const Model &model, const DocSettings &settings);
 // The same content as GitHub-flavoured Markdown.
-std::string markdown_page(const DocSettings &settings);
+std::string markdown_page(const Model &model, const DocSettings &settings);
 
 // Completion scripts; hidden options are never offered.
-std::string bash_completion(const DocSettings &settings);
-std::string zsh_completion(const DocSettings &settings);
-std::string fish_completion(const DocSettings &settings);
+std::string bash_completion(const Model &model, const DocSettings &settings);
+std::string zsh_completion(const Model &model, const DocSettings &settings);
+std::string fish_completion(const Model &model, const DocSettings &settings);
 
 #endif

@@ -15,7 +15,7 @@ const char *shown_file(const OptText &name) {
 }  // namespace
 
 void yyerror(const char *msg) {
-  const char *file = shown_file(argwright_input_filename);
+  const char *file = shown_file(argwright_model.input_filename);
   std::fprintf(stderr, "%s:%d: %s %s\n", file, argwright_count_line, msg,
                yytext != nullptr ? yytext : "");
   if (linebuf[0] == '\0') return;
@@ -25,8 +25,8 @@ void yyerror(const char *msg) {
 }
 
 void yyerror_at(int line, const std::string &msg) {
-  std::fprintf(stderr, "%s:%d: %s\n", shown_file(argwright_input_filename),
-               line, msg.c_str());
+  std::fprintf(stderr, "%s:%d: %s\n",
+               shown_file(argwright_model.input_filename), line, msg.c_str());
 }
 
 void yyerror(const argwright_option &opt, const std::string &msg) {
@@ -35,8 +35,8 @@ void yyerror(const argwright_option &opt, const std::string &msg) {
 }
 
 void yyerror(int line, const std::string &msg) {
-  std::fprintf(stderr, "%s:%d: %s\n", shown_file(argwright_input_filename),
-               line, msg.c_str());
+  std::fprintf(stderr, "%s:%d: %s\n",
+               shown_file(argwright_model.input_filename), line, msg.c_str());
 }
 
 void yywarning(const argwright_option &opt, const std::string &text) {
@@ -45,8 +45,9 @@ void yywarning(const argwright_option &opt, const std::string &text) {
 }
 
 void yynote(const std::string &text) {
-  std::fprintf(stderr, "%s:%d: note: %s\n", shown_file(argwright_input_filename),
-               argwright_count_line, text.c_str());
+  std::fprintf(stderr, "%s:%d: note: %s\n",
+               shown_file(argwright_model.input_filename), argwright_count_line,
+               text.c_str());
 }
 
 void yynote(const argwright_option &opt, const std::string &text) {

@@ -140,6 +140,7 @@ struct LastString {
 
 class Parser {
  public:
+  explicit Parser(Model &model) : model_(model) {}
   int run();
 
  private:
@@ -176,7 +177,7 @@ class Parser {
   void may_continue(Continuation kind) { continuation_ = kind; }
 
   void statement();
-  void define_once(int &given, int (*define)(const std::string &),
+  void define_once(int &given, int (*define)(Model &, const std::string &),
                    const char *redefined);
   void section();
   void text();
@@ -191,6 +192,7 @@ class Parser {
   void bounds(argwright_option &opt);
   void finish_option(std::unique_ptr<argwright_option> opt, const Token &kw);
 
+  Model &model_;  // what the statements fill
   Token lookahead_;
   bool have_lookahead_ = false;
   LastString last_string_;
@@ -326,8 +328,8 @@ void Parser::statement() {
                          "versiontext redefined");
     case TK_ARGS:
       take();
-      argwright_model.current_args_line = argwright_count_line;
-      return argwright_set_args(expect_string());
+      model_.current_args_line = argwright_count_line;
+      return argwright_set_args(model_, expect_string());
     case TK_SECTION:
       return section();
     case TK_TEXT:
@@ -346,13 +348,14 @@ void Parser::statement() {
   syntax_error(expected);
 }
 
-void Parser::define_once(int &given, int (*define)(const std::string &),
+void Parser::define_once(int &given,
+                         int (*define)(Model &, const std::string &),
                          const char *redefined) {
   const int line = take().scan_line;
   std::string text = expect_string();
   if (given) fail(redefined, {"first given at line " + std::to_string(given)});
   given = line;
-  if (define(text) != 0) fail("not enough memory");
+  if (define(model_, text) != 0) fail("not enough memory");
 }
 
 // "keyword = string", the keyword being the lookahead.
@@ -374,14 +377,14 @@ void Parser::section() {
   std::string name = expect_string();
   OptText desc = optional_clause(TK_SECTIONDESC);
   if (!desc) may_continue(Continuation::SectionDesc);
-  argwright_set_section(name, desc);
+  argwright_set_section(model_, name, desc);
 }
 
 void Parser::text() {
   take();
   std::string text = expect_string();
   if (current_option == nullptr) {
-    argwright_set_text(text);
+    argwright_set_text(model_, text);
     return;
   }
   current_option->text_after = current_option->text_after.value_or("") + text;
@@ -402,9 +405,9 @@ void Parser::defgroup() {
     may_continue(desc ? Continuation::Required
                       : Continuation::GroupDescOrRequired);
   }
-  if (argwright_add_group(name, desc, required) != 0)
-    fail("group redefined", {first_defined(name, argwright_groups[name].line)});
-  argwright_groups[name].line = line;
+  if (argwright_add_group(model_, name, desc, required) != 0)
+    fail("group redefined", {first_defined(name, model_.groups[name].line)});
+  model_.groups[name].line = line;
 }
 
 void Parser::defmode() {
@@ -412,9 +415,9 @@ void Parser::defmode() {
   std::string name = expect_string();
   OptText desc = optional_clause(TK_MODEDESC);
   if (!desc) may_continue(Continuation::ModeDesc);
-  if (argwright_add_mode(name, desc) != 0)
-    fail("mode redefined", {first_defined(name, argwright_modes[name].line)});
-  argwright_modes[name].line = line;
+  if (argwright_add_mode(model_, name, desc) != 0)
+    fail("mode redefined", {first_defined(name, model_.modes[name].line)});
+  model_.modes[name].line = line;
 }
 
 void Parser::option() {
@@ -542,7 +545,7 @@ void Parser::bounds(argwright_option &opt) {
 
 void Parser::finish_option(std::unique_ptr<argwright_option> opt,
                            const Token &kw) {
-  opt->source_file = argwright_input_filename;
+  opt->source_file = model_.input_filename;
   opt->source_line = kw.line;
   if (opt->multiple && !bounds_hold(*opt->multiple_min, *opt->multiple_max)) {
     yyerror(*opt, "invalid bounds in multiple(" + bounds_written_ + ")");
@@ -552,13 +555,13 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
   // The group check makes every member optional.
   const bool required_member =
       kw.code == TK_GROUPOPTION && opt->requirement.value_or(false);
-  CheckResult result = argwright_check_option(*opt, kw.code == TK_GROUPOPTION,
-                                              kw.code == TK_MODEOPTION);
+  CheckResult result = argwright_check_option(
+      model_, *opt, kw.code == TK_GROUPOPTION, kw.code == TK_MODEOPTION);
   report_refusal(result, *opt);
   if (!result.ok()) throw ParseStopped();
 
   argwright_option *record = opt.get();
-  result = argwright_add_option(opt);
+  result = argwright_add_option(model_, opt);
   report_refusal(result, *record);
   if (!result.ok()) throw ParseStopped();
 
@@ -571,7 +574,7 @@ void Parser::finish_option(std::unique_ptr<argwright_option> opt,
 
 }  // namespace
 
-int yyparse() {
-  Parser parser;
+int parse_spec(Model &model) {
+  Parser parser(model);
   return parser.run();
 }

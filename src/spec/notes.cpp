@@ -106,29 +106,31 @@ std::vector<std::string> names_of(const Table &table) {
   return names;
 }
 
-const argwright_option *first_with_long_name(const std::string &name) {
-  for (const auto &opt : argwright_options)
+const argwright_option *first_with_long_name(const Model &model,
+                                             const std::string &name) {
+  for (const auto &opt : model.options)
     if (opt->long_name == name) return opt.get();
   return nullptr;
 }
 
-const argwright_option *first_with_letter(signed char letter) {
-  for (const auto &opt : argwright_options)
+const argwright_option *first_with_letter(const Model &model,
+                                          signed char letter) {
+  for (const auto &opt : model.options)
     if (opt->short_name == letter) return opt.get();
   return nullptr;
 }
 
 }  // namespace
 
-std::vector<std::string> redefinition_notes(bool long_name,
+std::vector<std::string> redefinition_notes(const Model &model, bool long_name,
                                             const argwright_option &opt) {
   if (long_name) {
-    const argwright_option *first = first_with_long_name(*opt.long_name);
+    const argwright_option *first = first_with_long_name(model, *opt.long_name);
     if (first == nullptr) return {};
     return {"'" + *opt.long_name + "' was first defined at line " +
             std::to_string(first->source_line)};
   }
-  const argwright_option *first = first_with_letter(opt.short_name);
+  const argwright_option *first = first_with_letter(model, opt.short_name);
   if (first == nullptr) return {};
   return {"'" + std::string(1, static_cast<char>(opt.short_name)) +
           "' was first defined at line " + std::to_string(first->source_line) +
@@ -180,22 +182,24 @@ std::vector<std::string> invalid_identifier_notes(const argwright_option &opt) {
   return {};
 }
 
-std::vector<std::string> undefined_group_notes(const argwright_option &opt) {
-  return {undefined_name_note(
-      "group", opt.group_name.value_or(""), names_of(argwright_groups),
-      "groups defined so far", "none is defined so far")};
+std::vector<std::string> undefined_group_notes(const Model &model,
+                                               const argwright_option &opt) {
+  return {undefined_name_note("group", opt.group_name.value_or(""),
+                              names_of(model.groups), "groups defined so far",
+                              "none is defined so far")};
 }
 
-std::vector<std::string> undefined_mode_notes(const argwright_option &opt) {
+std::vector<std::string> undefined_mode_notes(const Model &model,
+                                              const argwright_option &opt) {
   return {undefined_name_note("mode", opt.mode_name.value_or(""),
-                              names_of(argwright_modes), "modes defined so far",
+                              names_of(model.modes), "modes defined so far",
                               "none is defined so far")};
 }
 
 std::vector<std::string> undefined_dependency_notes(
-    const argwright_option &opt) {
+    const Model &model, const argwright_option &opt) {
   std::vector<std::string> others;
-  for (const auto &other : argwright_options)
+  for (const auto &other : model.options)
     if (other.get() != &opt && other->long_name)
       others.push_back(*other->long_name);
   return {undefined_name_note("option", opt.depends_on.value_or(""), others,

@@ -13,7 +13,7 @@
 // Notes of the option checks, each after the message of its rule.
 // Where the name of a refused record was first defined, the long name's
 // or the short letter's.
-std::vector<std::string> redefinition_notes(bool long_name,
+std::vector<std::string> redefinition_notes(const Model &model, bool long_name,
                                             const argwright_option &opt);
 // Why the default is refused: not a number of the type, too close to zero,
 // or not one of the accepted values.
@@ -24,12 +24,14 @@ std::vector<std::string> invalid_values_notes(const argwright_option &opt);
 std::vector<std::string> flag_property_notes(const argwright_option &opt);
 std::vector<std::string> invalid_identifier_notes(const argwright_option &opt);
 // The group or mode probably meant, or those defined so far.
-std::vector<std::string> undefined_group_notes(const argwright_option &opt);
-std::vector<std::string> undefined_mode_notes(const argwright_option &opt);
+std::vector<std::string> undefined_group_notes(const Model &model,
+                                               const argwright_option &opt);
+std::vector<std::string> undefined_mode_notes(const Model &model,
+                                              const argwright_option &opt);
 
 // Notes after "option depends on undefined option".
 std::vector<std::string> undefined_dependency_notes(
-    const argwright_option &opt);
+    const Model &model, const argwright_option &opt);
 
 // Every keyword of the spec-file language: statement keywords first, then
 // option properties, then the words of the other clauses.

@@ -164,13 +164,12 @@ bool read_spec(const uint8_t *data, size_t size, DocSettings &settings) {
       size ? fmemopen(bytes.data(), size, "r") : std::fopen("/dev/null", "r");
   if (!in) return false;
   scanner_reset(in);
-  const bool parsed = yyparse() == 0;
+  const bool parsed = parse_spec(argwright_model) == 0;
   std::fclose(in);
   struct argwright_args_info tool_args;
   cmdline_parser_init(&tool_args);
-  bool read =
-      parsed && apply_args_statement(tool_args) &&
-      complete_model(tool_switches(tool_args));
+  bool read = parsed && apply_args_statement(tool_args) &&
+              complete_model(argwright_model, tool_switches(tool_args));
   if (read && tool_args.unamed_opts_given)
     settings.unnamed = std::string(tool_args.unamed_opts_arg);
   cmdline_parser_free(&tool_args);
@@ -183,11 +182,13 @@ void run_doc_steps(const uint8_t *data, size_t size) {
   settings.date = "2000-01-01";
   if (!read_spec(data, size, settings)) return;
   settings.program =
-      argwright_package ? printed_text(*argwright_package) : "prog";
+      argwright_model.package ? printed_text(*argwright_model.package) : "prog";
   if (settings.program.empty()) settings.program = "prog";
-  const Outputs out{man_page(settings), markdown_page(settings),
-                    bash_completion(settings), zsh_completion(settings),
-                    fish_completion(settings)};
+  const Model &model = argwright_model;
+  const Outputs out{man_page(model, settings), markdown_page(model, settings),
+                    bash_completion(model, settings),
+                    zsh_completion(model, settings),
+                    fish_completion(model, settings)};
   check_man_page(out.man);
   check_markdown(out.markdown);
   if (in_lint_sample(data, size)) lint(out);

@@ -47,7 +47,7 @@ bool read_spec(const uint8_t *data, size_t size) {
                   : std::fopen("/dev/null", "r");
   if (!in) return false;
   scanner_reset(in);
-  int result = yyparse();
+  int result = parse_spec(argwright_model);
   std::fclose(in);
   return result == 0;
 }
@@ -114,7 +114,7 @@ Generated generate_into_memory(const Switches &sw, bool no_options) {
   for (bool full : {false, true})
     for (bool detailed : {false, true})
       creator.generate_help_option_list(full, detailed);
-  if (argwright_options.empty()) return {};
+  if (argwright_model.options.empty()) return {};
   std::ostringstream header, source;
   creator.generate_header(header, 0);
   creator.usage_string = creator.generate_usage_string();
@@ -125,15 +125,15 @@ Generated generate_into_memory(const Switches &sw, bool no_options) {
 
 void run_tool_steps(const uint8_t *data, size_t size) {
   const Switches sw(size ? data[0] : 0);
-  argwright_no_help_given = sw.no_help;
-  argwright_no_version_given = sw.no_version;
+  argwright_model.no_help_given = sw.no_help;
+  argwright_model.no_version_given = sw.no_version;
   if (!read_spec(data, size)) return;
-  const bool no_options = argwright_options.empty();
+  const bool no_options = argwright_model.options.empty();
   ToolSwitches switches;
   switches.no_help = sw.no_help;
   switches.no_version = sw.no_version;
   switches.strict_hidden = sw.strict_hidden;
-  if (!complete_model(switches)) return;
+  if (!complete_model(argwright_model, switches)) return;
   const Generated files = generate_into_memory(sw, no_options);
   if (!files.source.empty() && in_compile_sample(data, size))
     compile_strictly(files);

@@ -35,10 +35,10 @@ const std::string group_check_tail =
     "  \n";
 
 TEST_F(ChecksTest, CountersFollowNameOrderWithCanonizedNames) {
-  argwright_groups["my group"] = Group{"", false};
-  argwright_groups["a-b"] = Group{"", true};
-  argwright_modes["z.mode"] = Mode{""};
-  argwright_modes["m"] = Mode{""};
+  argwright_model.groups["my group"] = Group{"", false};
+  argwright_model.groups["a-b"] = Group{"", true};
+  argwright_model.modes["z.mode"] = Mode{""};
+  argwright_model.modes["m"] = Mode{""};
 
   EXPECT_EQ(run(&CmdlineParserCreator::generate_group_counters, 2),
             "  int a_b_group_counter; /**< @brief Counter for group a_b */\n"
@@ -80,8 +80,8 @@ TEST_F(ChecksTest, NoGroupsOrModesWriteNothing) {
 }
 
 TEST_F(ChecksTest, GroupChecksAfterParsingNameTheGroupAsDeclared) {
-  argwright_groups["req grp"] = Group{"", true};
-  argwright_groups["a-b"] = Group{"", false};
+  argwright_model.groups["req grp"] = Group{"", true};
+  argwright_model.groups["a-b"] = Group{"", false};
 
   EXPECT_EQ(run(&CmdlineParserCreator::generate_handle_group, 2),
             "  if (args_info->a_b_group_counter > 1)\n"
@@ -97,7 +97,7 @@ TEST_F(ChecksTest, GroupChecksAfterParsingNameTheGroupAsDeclared) {
 }
 
 TEST_F(ChecksTest, RequiredAndBoundsChecksInOptionOrder) {
-  argwright_modes["run mode"] = Mode{""};
+  argwright_model.modes["run mode"] = Mode{""};
   argwright_option &name = add_option("name", 'n', ARG_STRING);
   name.requirement = true;
   name.mode_name = "run mode";
@@ -138,9 +138,9 @@ TEST_F(ChecksTest, RequiredAndBoundsChecksInOptionOrder) {
 }
 
 TEST_F(ChecksTest, RequiredGroupsAreDemandedAfterTheOptionChecks) {
-  argwright_groups["b grp"] = Group{"", true};
-  argwright_groups["a-grp"] = Group{"", true};
-  argwright_groups["optional"] = Group{"", false};
+  argwright_model.groups["b grp"] = Group{"", true};
+  argwright_model.groups["a-grp"] = Group{"", true};
+  argwright_model.groups["optional"] = Group{"", false};
 
   EXPECT_EQ(run(&CmdlineParserCreator::generate_handle_required, 2),
             "if (args_info->a_grp_group_counter == 0)\n"
@@ -179,8 +179,8 @@ TEST_F(ChecksTest, DependencyChecks) {
 }
 
 TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
-  argwright_modes["empty"] = Mode{""};
-  argwright_modes["m"] = Mode{""};
+  argwright_model.modes["empty"] = Mode{""};
+  argwright_model.modes["m"] = Mode{""};
   add_to_mode("first-opt", "m");
   add_option("other", 'o');
   add_to_mode("second", "m");
@@ -199,7 +199,7 @@ TEST_F(ChecksTest, ModeMapsListOptionsOfModesThatHaveThem) {
 
 TEST_F(ChecksTest, ModeConflictsCheckEveryPairInNameOrder) {
   for (const char *mode : {"c", "b-mode", "a", "unused"})
-    argwright_modes[mode] = Mode{""};
+    argwright_model.modes[mode] = Mode{""};
   add_to_mode("a1", "a");
   add_to_mode("b1", "b-mode");
   add_to_mode("a2", "a");
@@ -228,7 +228,7 @@ TEST_F(ChecksTest, ModeConflictsCheckEveryPairInNameOrder) {
 }
 
 TEST_F(ChecksTest, SingleModeHasNoConflictCheck) {
-  argwright_modes["only"] = Mode{""};
+  argwright_model.modes["only"] = Mode{""};
   add_to_mode("x", "only");
   EXPECT_EQ(run(&CmdlineParserCreator::generate_check_modes, 2), "");
 }
@@ -236,8 +236,8 @@ TEST_F(ChecksTest, SingleModeHasNoConflictCheck) {
 // The release code comes before the counter is cleared: the arrays of a
 // multiple option are freed for as many elements as it counts.
 TEST_F(ChecksTest, ResetFunctionsReleaseThenClearTheGroupsOptions) {
-  argwright_groups["out put"] = Group{"", false};
-  argwright_groups["empty"] = Group{"", false};
+  argwright_model.groups["out put"] = Group{"", false};
+  argwright_model.groups["empty"] = Group{"", false};
   add_to_group("to-file", "out put", ARG_STRING);
   add_option("unrelated", 'u', ARG_STRING);
   add_to_group("count", "out put", ARG_INT).multiple = true;
@@ -264,7 +264,7 @@ TEST_F(ChecksTest, ResetFunctionsReleaseThenClearTheGroupsOptions) {
 // Only single-occurrence options call a reset function: a group made of
 // multiple options alone gets none (it would be an unused static function).
 TEST_F(ChecksTest, GroupOfMultipleOptionsOnlyHasNoResetFunction) {
-  argwright_groups["g"] = Group{"", false};
+  argwright_model.groups["g"] = Group{"", false};
   add_to_group("x", "g").multiple = true;
   add_to_group("y", "g", ARG_FLOAT).multiple = true;
   EXPECT_EQ(run(&CmdlineParserCreator::generate_reset_groups, 0), "");

@@ -122,8 +122,8 @@ TEST(NameOptions, ClashesDependOnHowTheNamesAreDeclared) {
       "option \"file\" f \"d\" enum values=\"a\" optional\n"
       "defgroup \"x\"\n");
   ASSERT_EQ(run.result, 0) << run.errors;
-  set_default_required_properties();
-  ASSERT_EQ(canonize_vars(), 0);
+  set_default_required_properties(argwright_model);
+  ASSERT_EQ(canonize_vars(argwright_model), 0);
   for (const Case &c : cases)
     EXPECT_EQ(problems_of(c.names), c.problems)
         << c.names.func << " " << c.names.structure;

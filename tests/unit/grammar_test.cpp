@@ -22,7 +22,7 @@ class GrammarTest : public ::testing::Test {
   }
 
   const argwright_option &option(size_t i) {
-    return *argwright_options.at(i);
+    return *argwright_model.options.at(i);
   }
 };
 
@@ -50,19 +50,19 @@ groupoption "g1" - "in group" group="grp"
 modeoption "m1" m "in mode" mode="md" flag off
 option "verbose" v "talk" flag on
 )");
-  EXPECT_EQ(argwright_package, "pkg");
-  EXPECT_EQ(argwright_version, "1.0");
-  EXPECT_EQ(argwright_purpose, "does things");
-  EXPECT_EQ(argwright_description, "long text");
-  EXPECT_EQ(argwright_usage, "pkg [OPTIONS]");
-  EXPECT_EQ(argwright_versiontext, "vt");
-  EXPECT_EQ(current_args, "--no-handle-error");
-  ASSERT_EQ(argwright_groups.count("grp"), 1u);
-  EXPECT_EQ(argwright_groups["grp"].desc, "a group");
-  EXPECT_TRUE(argwright_groups["grp"].required);
-  ASSERT_EQ(argwright_modes.count("md"), 1u);
-  EXPECT_EQ(argwright_modes["md"].desc, "a mode");
-  ASSERT_EQ(argwright_options.size(), 5u);
+  EXPECT_EQ(argwright_model.package, "pkg");
+  EXPECT_EQ(argwright_model.version, "1.0");
+  EXPECT_EQ(argwright_model.purpose, "does things");
+  EXPECT_EQ(argwright_model.description, "long text");
+  EXPECT_EQ(argwright_model.usage, "pkg [OPTIONS]");
+  EXPECT_EQ(argwright_model.versiontext, "vt");
+  EXPECT_EQ(argwright_model.current_args, "--no-handle-error");
+  ASSERT_EQ(argwright_model.groups.count("grp"), 1u);
+  EXPECT_EQ(argwright_model.groups["grp"].desc, "a group");
+  EXPECT_TRUE(argwright_model.groups["grp"].required);
+  ASSERT_EQ(argwright_model.modes.count("md"), 1u);
+  EXPECT_EQ(argwright_model.modes["md"].desc, "a mode");
+  ASSERT_EQ(argwright_model.options.size(), 5u);
 
   const argwright_option &count = option(0);
   EXPECT_EQ(count.long_name, "count");
@@ -104,7 +104,7 @@ option "verbose" v "talk" flag on
 
 TEST_F(GrammarTest, BareOptionKeepsRecordDefaults) {
   parse_ok("option \"alone\" - \"just this\"");
-  ASSERT_EQ(argwright_options.size(), 1u);
+  ASSERT_EQ(argwright_model.options.size(), 1u);
   const argwright_option &opt = option(0);
   EXPECT_EQ(opt.long_name, "alone");
   EXPECT_EQ(opt.short_name, 0);
@@ -123,8 +123,8 @@ TEST_F(GrammarTest, EmptyInputsAreValid) {
     ParseRun run = parse_spec(text, "t.awr");
     EXPECT_EQ(run.result, 0) << text;
     EXPECT_EQ(run.errors, "") << text;
-    EXPECT_TRUE(argwright_options.empty());
-    EXPECT_FALSE(argwright_package.has_value());
+    EXPECT_TRUE(argwright_model.options.empty());
+    EXPECT_FALSE(argwright_model.package.has_value());
   }
 }
 
@@ -154,7 +154,7 @@ TEST_F(GrammarTest, OccurrenceBounds) {
   };
   for (const Case &c : cases) {
     parse_ok(std::string("option \"x\" - \"d\" string ") + c.clause);
-    ASSERT_EQ(argwright_options.size(), 1u) << c.clause;
+    ASSERT_EQ(argwright_model.options.size(), 1u) << c.clause;
     EXPECT_TRUE(option(0).multiple) << c.clause;
     EXPECT_EQ(option(0).multiple_min, c.min) << c.clause;
     EXPECT_EQ(option(0).multiple_max, c.max) << c.clause;
@@ -175,7 +175,7 @@ TEST_F(GrammarTest, ImpossibleOccurrenceBounds) {
     EXPECT_EQ(run.result, 1) << bounds;
     EXPECT_EQ(run.errors, std::string("t.awr:2: invalid bounds in multiple(") +
                               bounds + ")\n");
-    EXPECT_EQ(argwright_options.size(), 1u) << bounds;
+    EXPECT_EQ(argwright_model.options.size(), 1u) << bounds;
   }
   const char *valid[] = {"2-2", "0-3", "1-", "2147483647", "3-0", "-2"};
   for (const char *bounds : valid) {
@@ -245,12 +245,12 @@ TEST_F(GrammarTest, TextStatementsDefinedTwice) {
     const char *keyword;
     OptText *value;
   } cases[] = {
-      {"package", &argwright_package},
-      {"version", &argwright_version},
-      {"purpose", &argwright_purpose},
-      {"description", &argwright_description},
-      {"usage", &argwright_usage},
-      {"versiontext", &argwright_versiontext},
+      {"package", &argwright_model.package},
+      {"version", &argwright_model.version},
+      {"purpose", &argwright_model.purpose},
+      {"description", &argwright_model.description},
+      {"usage", &argwright_model.usage},
+      {"versiontext", &argwright_model.versiontext},
   };
   for (const Case &c : cases) {
     std::string kw = c.keyword;
@@ -320,13 +320,13 @@ TEST_F(GrammarTest, OptionErrorsNameTheKeywordLine) {
       "t.awr");
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(defined_lines(run.errors), "t.awr:6: short option redefined 'a'\n");
-  ASSERT_EQ(argwright_options.size(), 1u);
+  ASSERT_EQ(argwright_model.options.size(), 1u);
   EXPECT_EQ(option(0).source_line, 3);
-  EXPECT_FALSE(argwright_package.has_value());
+  EXPECT_FALSE(argwright_model.package.has_value());
 
   run = parse_spec("option \"a\" a \"d\"\noption \"a\" b \"e\"", "t.awr");
   EXPECT_EQ(defined_lines(run.errors), "t.awr:2: long option redefined 'a'\n");
-  EXPECT_EQ(argwright_options.size(), 1u);
+  EXPECT_EQ(argwright_model.options.size(), 1u);
 }
 
 // The checks of a declaration run before the statement after it.
@@ -337,15 +337,15 @@ TEST_F(GrammarTest, OptionCompletesBeforeTheNextStatement) {
   EXPECT_EQ(run.errors,
             "t.awr:2: you must specify the default flag status\n"
             "t.awr:2: note: write 'flag on' or 'flag off'\n");
-  EXPECT_TRUE(argwright_options.empty());
+  EXPECT_TRUE(argwright_model.options.empty());
 
   run = parse_spec("option \"x\" - \"d\" @", "t.awr");
   EXPECT_EQ(run.result, 1);
   EXPECT_EQ(defined_lines(run.errors), "t.awr:1: syntax error @\n");
-  EXPECT_EQ(argwright_options.size(), 1u);
+  EXPECT_EQ(argwright_model.options.size(), 1u);
 
   run = parse_spec("defgroup \"g\" yes groupdesc=\"d\"", "t.awr");
-  EXPECT_EQ(argwright_groups.count("g"), 1u);
+  EXPECT_EQ(argwright_model.groups.count("g"), 1u);
 
   parse_ok(
       "section \"A\"\noption \"a\" - \"d\"\nsection \"B\" sectiondesc=\"x\"\n"
@@ -392,14 +392,14 @@ TEST_F(GrammarTest, TextGoesBeforeTheNextOptionOrAfterTheLastPlainOne) {
       "text \"after3\"\n"
       "modeoption \"m1\" - \"d\" mode=\"m\"\n"
       "text \"after4\"");
-  ASSERT_EQ(argwright_options.size(), 4u);
+  ASSERT_EQ(argwright_model.options.size(), 4u);
   EXPECT_EQ(option(0).text_before, "t1t2");
   EXPECT_EQ(option(1).text_before, "t3");
   EXPECT_EQ(option(1).text_after, "after1after2after3after4");
   EXPECT_FALSE(option(2).text_before.has_value());
   EXPECT_FALSE(option(2).text_after.has_value());
   EXPECT_FALSE(option(3).text_after.has_value());
-  EXPECT_FALSE(current_text.has_value());
+  EXPECT_FALSE(argwright_model.current_text.has_value());
 }
 
 TEST_F(GrammarTest, NulBytes) {
@@ -407,7 +407,7 @@ TEST_F(GrammarTest, NulBytes) {
       parse_spec(std::string("package \"a\0b\"", 13), "t.awr");
   EXPECT_EQ(in_string.result, 1);
   EXPECT_EQ(in_string.errors, "t.awr:1: NUL character in string \"\n");
-  EXPECT_FALSE(argwright_package.has_value());
+  EXPECT_FALSE(argwright_model.package.has_value());
 
   ParseRun run = parse_spec(std::string("package \"p\"\n\0", 13), "t.awr");
   EXPECT_EQ(run.result, 1);
@@ -452,8 +452,8 @@ TEST_F(GrammarTest, RandomFragmentSequences) {
 TEST_F(GrammarTest, MegabyteLine) {
   std::string big(1 << 20, 'x');
   parse_ok("purpose \"" + big + "\" text \"" + big + "\"");
-  EXPECT_EQ(argwright_purpose, big);
-  EXPECT_EQ(current_text, big);
+  EXPECT_EQ(argwright_model.purpose, big);
+  EXPECT_EQ(argwright_model.current_text, big);
 
   ParseRun run = parse_spec("\n" + big, "t.awr");
   EXPECT_EQ(run.result, 1);
@@ -466,7 +466,7 @@ TEST_F(GrammarTest, FiftyThousandOptions) {
   for (int i = 0; i < 50000; ++i)
     spec += "option \"o" + std::to_string(i) + "\" - \"d\" int\n";
   parse_ok(spec);
-  ASSERT_EQ(argwright_options.size(), 50000u);
+  ASSERT_EQ(argwright_model.options.size(), 50000u);
   EXPECT_EQ(option(49999).long_name, "o49999");
   EXPECT_EQ(option(49999).source_line, 50000);
 }

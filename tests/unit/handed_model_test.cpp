@@ -101,17 +101,17 @@ TEST_F(HandedModelTest, WritesTheHandedModelWhileTheProgramModelIsEmpty) {
   Model local;
   fill_local_model(local);
   expect_local_model(generate_from(local));
-  EXPECT_TRUE(argwright_options.empty());
-  EXPECT_TRUE(argwright_groups.empty());
-  EXPECT_TRUE(argwright_modes.empty());
-  EXPECT_FALSE(argwright_package.has_value());
+  EXPECT_TRUE(argwright_model.options.empty());
+  EXPECT_TRUE(argwright_model.groups.empty());
+  EXPECT_TRUE(argwright_model.modes.empty());
+  EXPECT_FALSE(argwright_model.package.has_value());
 }
 
 TEST_F(HandedModelTest, IgnoresTheProgramModel) {
   add_option("ghost", 'g', ARG_INT);
-  argwright_groups["haunted"] = Group{"ghost group", true, 1};
-  argwright_package = "ghostpkg";
-  argwright_purpose = "Ghost purpose";
+  argwright_model.groups["haunted"] = Group{"ghost group", true, 1};
+  argwright_model.package = "ghostpkg";
+  argwright_model.purpose = "Ghost purpose";
   Model local;
   fill_local_model(local);
   const std::string files = generate_from(local);

@@ -260,8 +260,8 @@ TEST_F(HeaderTest, OptionalPartsFollowTheirFlags) {
   add("help", ARG_NO);
   add("secret", ARG_NO).hidden = true;
   add("more", ARG_NO).details = "lots";
-  argwright_package = "pkg";
-  argwright_version = "1.0";
+  argwright_model.package = "pkg";
+  argwright_model.version = "1.0";
   Tool tool;
   tool.conf_parser = tool.string_parser = true;
   tool.gen_version = false;
@@ -315,7 +315,7 @@ TEST_F(HeaderTest, EnumerationsAndValuesDeclarationsInTheirPlaces) {
 TEST_F(HeaderTest, StructureListsFieldsThenCountersThenGroupCounters) {
   add("help", ARG_NO);
   add("level", ARG_INT).group_name = "grp";
-  argwright_groups["grp"] = Group{"", false};
+  argwright_model.groups["grp"] = Group{"", false};
   const std::string text = header();
   EXPECT_TRUE(contains(
       text,
@@ -350,8 +350,8 @@ TEST_F(HeaderTest, CompilesCleanlyAsCAndCxx) {
   files.group_name = "grp";
   add("count", ARG_LONGLONG).multiple = true;
   add("mode-opt", ARG_DOUBLE).mode_name = "m";
-  argwright_groups["grp"] = Group{"", false};
-  argwright_modes["m"] = Mode{""};
+  argwright_model.groups["grp"] = Group{"", false};
+  argwright_model.modes["m"] = Mode{""};
   Tool tool;
   tool.conf_parser = tool.string_parser = true;
   tool.unamed = "FILES";

@@ -209,7 +209,7 @@ class HelpModel : public ModelTest {
   static std::unique_ptr<CmdlineParserCreator> creator(
       const Settings &s = Settings()) {
     Settings settings = s;
-    settings.no_options = argwright_options.empty();
+    settings.no_options = argwright_model.options.empty();
     return make_creator(settings);
   }
 
@@ -493,7 +493,7 @@ TEST_F(HelpModel, SectionOfHiddenOptionWaitsForAShownOne) {
 // ------------------------------------------------------------------ usage
 
 TEST_F(HelpModel, UsageWithoutLongHelp) {
-  argwright_package = "prog";
+  argwright_model.package = "prog";
   add("alpha", 'a', "a");
   EXPECT_EQ(creator()->generate_usage_string(), "prog [OPTIONS]...");
   Settings s;
@@ -502,17 +502,17 @@ TEST_F(HelpModel, UsageWithoutLongHelp) {
             "prog [OPTIONS]... [FILES]...");
   // Without a package the source writes the package macro and a blank
   // before this text.
-  argwright_package.reset();
+  argwright_model.package.reset();
   EXPECT_EQ(creator()->generate_usage_string(), "[OPTIONS]...");
   s.long_help = true;
-  argwright_options.back()->mode_name = "m";
+  argwright_model.options.back()->mode_name = "m";
   add("beta", 'b', "b");
   EXPECT_EQ(creator(s)->generate_usage_string(),
             "[-b|--beta] [FILES]...\\n  or : [-a|--alpha]");
 }
 
 TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
-  argwright_package = "prog";
+  argwright_model.package = "prog";
   add("verbose", 'v', "v");
   add("int-opt", 'i', "i", ARG_INT).requirement = true;
   add("secret", 0, "s").hidden = true;
@@ -536,7 +536,7 @@ TEST_F(HelpModel, LongUsageListsRequiredOptionsFirstAndModesApart) {
 }
 
 TEST_F(HelpModel, LongUsageWrapsAfterSevenColumns) {
-  argwright_package = "prog";
+  argwright_model.package = "prog";
   for (int i = 0; i < 7; ++i)
     add("option-number-" + std::to_string(i), 0, "d");
   Settings s;
@@ -561,9 +561,10 @@ TEST_F(HelpModel, UsageFragmentsOfSingleOptions) {
 
 TEST_F(HelpModel, ProgramTextsAreWrappedAndEscaped) {
   add("alpha", 0, "a");
-  argwright_purpose = "purpose with \"quotes\"\nand a second line";
-  argwright_description = std::string(70, 'd') + " " + std::string(20, 'e');
-  argwright_usage = "prog FILE";
+  argwright_model.purpose = "purpose with \"quotes\"\nand a second line";
+  argwright_model.description =
+      std::string(70, 'd') + " " + std::string(20, 'e');
+  argwright_model.usage = "prog FILE";
   auto c = creator();
   EXPECT_EQ(c->generate_purpose(),
             "purpose with \\\"quotes\\\"\\nand a second line");
@@ -571,7 +572,7 @@ TEST_F(HelpModel, ProgramTextsAreWrappedAndEscaped) {
             std::string(70, 'd') + "\\n" + std::string(20, 'e'));
   EXPECT_EQ(c->generate_versiontext(), "");
   EXPECT_EQ(c->generate_usage_string(), "prog FILE");
-  argwright_versiontext = "v\"";
+  argwright_model.versiontext = "v\"";
   EXPECT_EQ(creator()->generate_versiontext(), "v\\\"");
 }
 
@@ -670,10 +671,11 @@ TEST_F(HelpModel, EntryMissingFromLargerListIsAssignedAsLiteral) {
 std::map<const argwright_option *, int> line_indexes(
     const CmdlineParserCreator &c) {
   const std::vector<int> indexes = c.help_line_indexes();
-  EXPECT_EQ(indexes.size(), argwright_options.size());
+  EXPECT_EQ(indexes.size(), argwright_model.options.size());
   std::map<const argwright_option *, int> by_option;
-  for (size_t i = 0; i < indexes.size() && i < argwright_options.size(); ++i)
-    by_option[argwright_options[i].get()] = indexes[i];
+  for (size_t i = 0; i < indexes.size() && i < argwright_model.options.size();
+       ++i)
+    by_option[argwright_model.options[i].get()] = indexes[i];
   return by_option;
 }
 
@@ -698,8 +700,8 @@ TEST_F(HelpModel, HelpLineIndexesCountHeadingsTextsAndDetails) {
 }
 
 TEST_F(HiddenModel, HelpLineIndexesPointAtOwnLines) {
-  const argwright_option *secret_opt = argwright_options[1].get();
-  const argwright_option *more_opt = argwright_options[2].get();
+  const argwright_option *secret_opt = argwright_model.options[1].get();
+  const argwright_option *more_opt = argwright_model.options[2].get();
   auto indexes = line_indexes(*creator());
   EXPECT_EQ(indexes[secret_opt], 3);
   EXPECT_EQ(indexes[more_opt], 6);

@@ -62,9 +62,9 @@ TEST_F(LifecycleTest, GivenInitClearsCountersGroupFlagsAndGroupCounters) {
             "args_info->tags_given = 0 ; args_info->tags_group = 0 ;\n  "
             "args_info->one_given = 0 ;\n  ");
 
-  argwright_groups["b-g"] = Group{"", false};
-  argwright_groups["a"] = Group{"", true};
-  argwright_modes["m"] = Mode{""};
+  argwright_model.groups["b-g"] = Group{"", false};
+  argwright_model.groups["a"] = Group{"", true};
+  argwright_model.modes["m"] = Mode{""};
   EXPECT_EQ(run(&CmdlineParserCreator::generate_given_init),
             "args_info->help_given = 0 ;\n  "
             "args_info->tags_given = 0 ; args_info->tags_group = 0 ;\n  "
@@ -107,16 +107,16 @@ TEST_F(LifecycleTest, ClearArgGivesEachValueFieldItsInitialValue) {
 // A section with a description, two options of one group, then an option
 // outside any group with details: indices 3, 4 and 5, the next one 7.
 TEST_F(LifecycleTest, HelpPointersFollowTheHelpArrayLayout) {
-  argwright_groups["g"] = Group{"group desc", false};
+  argwright_model.groups["g"] = Group{"group desc", false};
   for (const char *name : {"a", "b", "c", "d"}) {
     argwright_option &opt = add(name, ARG_NO);
     opt.section_name = "Sect";
     opt.section_desc = "about the section";
   }
-  argwright_options[0]->group_name = "g";
-  argwright_options[1]->group_name = "g";
-  argwright_options[2]->details = "more text";
-  argwright_option &d = *argwright_options[3];
+  argwright_model.options[0]->group_name = "g";
+  argwright_model.options[1]->group_name = "g";
+  argwright_model.options[2]->details = "more text";
+  argwright_option &d = *argwright_model.options[3];
   d.multiple = true;
   d.multiple_min = "2";
   d.multiple_max = "0";

@@ -55,8 +55,8 @@ inline argwright_option &add_option(
   opt->requirement = false;
   if (type == ARG_FLAG) opt->flag_state = FlagState::Off;
   canonize_var(*opt);
-  argwright_options.push_back(std::move(opt));
-  return *argwright_options.back();
+  argwright_model.options.push_back(std::move(opt));
+  return *argwright_model.options.back();
 }
 
 // Makes the option multiple without occurrence bounds.

@@ -134,39 +134,41 @@ TEST(ModelStartState, RecordsMadeAndDroppedInAnyOrder) {
 TEST(ModelStartState, FreeResetsEveryGlobal) {
   auto opt = std::make_unique<argwright_option>();
   opt->long_name = "x";
-  argwright_options.push_back(std::move(opt));
-  argwright_add_group("g", std::string("d"), 1);
-  argwright_add_mode("m", std::nullopt);
-  argwright_define_package("p");
-  argwright_define_version("1");
-  argwright_define_purpose("pu");
-  argwright_define_description("de");
-  argwright_define_usage("us");
-  argwright_define_versiontext("vt");
-  argwright_set_section("s", std::string("sd"));
-  argwright_set_text(std::string("t"));
-  argwright_set_args(std::string("--no-help"));
-  default_to_optional = true;
-  argwright_input_filename = "in.awr";
+  argwright_model.options.push_back(std::move(opt));
+  argwright_add_group(argwright_model, "g", std::string("d"), 1);
+  argwright_add_mode(argwright_model, "m", std::nullopt);
+  argwright_define_package(argwright_model, "p");
+  argwright_define_version(argwright_model, "1");
+  argwright_define_purpose(argwright_model, "pu");
+  argwright_define_description(argwright_model, "de");
+  argwright_define_usage(argwright_model, "us");
+  argwright_define_versiontext(argwright_model, "vt");
+  argwright_set_section(argwright_model, "s", std::string("sd"));
+  argwright_set_text(argwright_model, std::string("t"));
+  argwright_set_args(argwright_model, std::string("--no-help"));
+  argwright_model.default_to_optional = true;
+  argwright_model.input_filename = "in.awr";
   argwright_count_line = 42;
-  argwright_no_help_given = true;
-  argwright_no_version_given = true;
+  argwright_model.no_help_given = true;
+  argwright_model.no_version_given = true;
 
   argwright_free();
 
-  EXPECT_TRUE(argwright_options.empty());
-  EXPECT_TRUE(argwright_groups.empty());
-  EXPECT_TRUE(argwright_modes.empty());
+  EXPECT_TRUE(argwright_model.options.empty());
+  EXPECT_TRUE(argwright_model.groups.empty());
+  EXPECT_TRUE(argwright_model.modes.empty());
   for (const OptText *text :
-       {&argwright_package, &argwright_version, &argwright_purpose,
-        &argwright_description, &argwright_usage, &argwright_versiontext,
-        &current_section, &current_section_desc, &current_text, &current_args,
-        &argwright_input_filename})
+       {&argwright_model.package, &argwright_model.version,
+        &argwright_model.purpose, &argwright_model.description,
+        &argwright_model.usage, &argwright_model.versiontext,
+        &argwright_model.current_section, &argwright_model.current_section_desc,
+        &argwright_model.current_text, &argwright_model.current_args,
+        &argwright_model.input_filename})
     EXPECT_FALSE(text->has_value());
-  EXPECT_FALSE(default_to_optional);
+  EXPECT_FALSE(argwright_model.default_to_optional);
   EXPECT_EQ(1, argwright_count_line);
-  EXPECT_FALSE(argwright_no_help_given);
-  EXPECT_FALSE(argwright_no_version_given);
+  EXPECT_FALSE(argwright_model.no_help_given);
+  EXPECT_FALSE(argwright_model.no_version_given);
 }
 
 // The reader's state belongs to the model too: after a release, a new
@@ -175,14 +177,15 @@ TEST(ModelStartState, FreeStartsTheSpecReaderOver) {
   ASSERT_EQ(0, parse_spec("package \"a\"\noption \"x\" x \"d\" flag off\n")
                    .result);
   argwright_free();
-  EXPECT_EQ(RES_OK, argwright_has_option("x", 'x'));
+  EXPECT_EQ(RES_OK, argwright_has_option(argwright_model, "x", 'x'));
 
   // parse_spec releases the model itself before reading.
   ParseRun second = parse_spec("package \"b\"\ntext \"t\"\n");
   EXPECT_EQ(0, second.result);
   EXPECT_EQ("", second.errors);
-  EXPECT_EQ("b", argwright_package.value_or(""));
-  EXPECT_EQ("t", current_text.value_or(""));  // no option to append it to
+  EXPECT_EQ("b", argwright_model.package.value_or(""));
+  EXPECT_EQ("t", argwright_model.current_text.value_or(
+                     ""));  // no option to append it to
 
   SpecInput input("option \"open\nmore");
   scanner_reset(input.get());

@@ -201,11 +201,11 @@ class Predicates : public ::testing::Test {
   void TearDown() override { argwright_free(); }
   argwright_option &add(ArgType type = ARG_NO) {
     auto opt = std::make_unique<argwright_option>();
-    opt->long_name = "o" + std::to_string(argwright_options.size());
+    opt->long_name = "o" + std::to_string(argwright_model.options.size());
     opt->arg_type = type;
     opt->requirement = false;
-    argwright_options.push_back(std::move(opt));
-    return *argwright_options.back();
+    argwright_model.options.push_back(std::move(opt));
+    return *argwright_model.options.back();
   }
 };
 
@@ -262,15 +262,15 @@ TEST_F(Predicates, SingleOptionProperties) {
   add().depends_on = "o0";
   EXPECT_TRUE(has_dependencies(argwright_model));
   add().accepted_values = std::make_unique<AcceptedValues>();
-  argwright_options.back()->accepted_values->insert("v");
+  argwright_model.options.back()->accepted_values->insert("v");
   EXPECT_TRUE(has_values(argwright_model));
 }
 
 TEST_F(Predicates, RequiredByOptionOrByGroup) {
   add();
-  argwright_add_group("g", std::nullopt, 0);
+  argwright_add_group(argwright_model, "g", std::nullopt, 0);
   EXPECT_FALSE(has_required(argwright_model));
-  argwright_add_group("h", std::nullopt, 1);
+  argwright_add_group(argwright_model, "h", std::nullopt, 1);
   EXPECT_TRUE(has_required(argwright_model));
   argwright_free();
   add().requirement = true;

@@ -71,21 +71,23 @@ TEST_F(OptionHandling, ShortOptionStringOfTheToolsOwnOptions) {
   ASSERT_EQ(parsed.result, 0) << parsed.errors;
   // The automatic options that carry letters go in front.
   std::unique_ptr<argwright_option> help, version;
-  ASSERT_EQ(argwright_create_option(version, std::string("version"), 'V',
-                                    std::string("Print version and exit"),
+  ASSERT_EQ(argwright_create_option(
+                argwright_model, version, std::string("version"), 'V',
+                std::string("Print version and exit"), ARG_NO, FlagState::Unset,
+                0, {}, {}, {}, {}, nullptr, 0, 0)
+                .code,
+            RES_OK);
+  ASSERT_EQ(argwright_create_option(argwright_model, help, std::string("help"),
+                                    'h', std::string("Print help and exit"),
                                     ARG_NO, FlagState::Unset, 0, {}, {}, {}, {},
                                     nullptr, 0, 0)
                 .code,
             RES_OK);
-  ASSERT_EQ(argwright_create_option(help, std::string("help"), 'h',
-                                    std::string("Print help and exit"), ARG_NO,
-                                    FlagState::Unset, 0, {}, {}, {}, {},
-                                    nullptr, 0, 0)
-                .code,
-            RES_OK);
-  argwright_options.insert(argwright_options.begin(), std::move(version));
-  argwright_options.insert(argwright_options.begin(), std::move(help));
-  canonize_vars();
+  argwright_model.options.insert(argwright_model.options.begin(),
+                                 std::move(version));
+  argwright_model.options.insert(argwright_model.options.begin(),
+                                 std::move(help));
+  canonize_vars(argwright_model);
   EXPECT_EQ(creator()->generate_getopt_string(), "hVi:f:a:F:c:H:lu::CSGnNeg");
 }
 

@@ -40,13 +40,13 @@ class Registration : public ModelTest {
  protected:
   void SetUp() override {
     ModelTest::SetUp();
-    argwright_add_group("g", std::string("group g"), 0);
-    argwright_add_mode("m", std::string("mode m"));
+    argwright_add_group(argwright_model, "g", std::string("group g"), 0);
+    argwright_add_mode(argwright_model, "m", std::string("mode m"));
   }
 
   void register_option(const std::string &long_name, char short_name) {
     auto opt = record(long_name, short_name);
-    ASSERT_EQ(RES_OK, argwright_add_option(opt).code);
+    ASSERT_EQ(RES_OK, argwright_add_option(argwright_model, opt).code);
   }
 };
 
@@ -112,18 +112,18 @@ TEST_F(Registration, EveryRuleWritesItsMessage) {
     SCOPED_TRACE(c.message);
     auto opt = record("size", 's');
     c.setup(*opt);
-    const CheckResult result =
-        argwright_check_option(*opt, c.group_option, c.mode_option);
+    const CheckResult result = argwright_check_option(
+        argwright_model, *opt, c.group_option, c.mode_option);
     EXPECT_EQ(c.code, result.code);
     EXPECT_EQ(c.message, result.message);
   }
   register_option("size", 's');
   auto same_name = record("size", 't');
   EXPECT_EQ("long option redefined 'size'",
-            argwright_add_option(same_name).message);
+            argwright_add_option(argwright_model, same_name).message);
   auto same_letter = record("other", 's');
   EXPECT_EQ("short option redefined 's'",
-            argwright_add_option(same_letter).message);
+            argwright_add_option(argwright_model, same_letter).message);
 }
 
 TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
@@ -145,25 +145,29 @@ TEST_F(Registration, HasOptionFirstMatchInListOrderDecides) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.long_name);
-    EXPECT_EQ(c.expected, argwright_has_option(c.long_name, c.short_name));
-    EXPECT_EQ(c.expected, argwright_has_option(*record(c.long_name,
-                                                       c.short_name)));
+    EXPECT_EQ(c.expected,
+              argwright_has_option(argwright_model, c.long_name, c.short_name));
+    EXPECT_EQ(c.expected,
+              argwright_has_option(argwright_model,
+                                   *record(c.long_name, c.short_name)));
   }
 }
 
 TEST_F(Registration, AddOptionOnClashKeepsRecordWithCaller) {
   register_option("alpha", 'a');
   auto clash = record("other", 'a');
-  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_add_option(clash).code);
+  EXPECT_EQ(RES_REQ_SHORT_OPTION,
+            argwright_add_option(argwright_model, clash).code);
   ASSERT_NE(nullptr, clash);
   EXPECT_EQ("other", *clash->long_name);
-  EXPECT_EQ(1u, argwright_options.size());
+  EXPECT_EQ(1u, argwright_model.options.size());
   register_option("beta", 'b');
-  EXPECT_EQ("beta", *argwright_options.back()->long_name);
+  EXPECT_EQ("beta", *argwright_model.options.back()->long_name);
   // the refused record's names were not taken
-  EXPECT_EQ(RES_OK, argwright_has_option("other", 0));
+  EXPECT_EQ(RES_OK, argwright_has_option(argwright_model, "other", 0));
   register_option("other", 'o');
-  EXPECT_EQ(RES_REQ_SHORT_OPTION, argwright_has_option("new", 'o'));
+  EXPECT_EQ(RES_REQ_SHORT_OPTION,
+            argwright_has_option(argwright_model, "new", 'o'));
 }
 
 // Options put in front of the list (as the automatic ones are) come first
@@ -172,7 +176,8 @@ TEST_F(Registration, HasOptionFollowsOptionsPutInFront) {
   register_option("alpha", 'a');
   register_option("beta", 'b');
   auto put_in_front = [](const std::string &name, char letter) {
-    argwright_options.insert(argwright_options.begin(), record(name, letter));
+    argwright_model.options.insert(argwright_model.options.begin(),
+                                   record(name, letter));
   };
   struct Case {
     const char *long_name;
@@ -182,7 +187,8 @@ TEST_F(Registration, HasOptionFollowsOptionsPutInFront) {
   auto expect_cases = [](const std::vector<Case> &cases) {
     for (const Case &c : cases) {
       SCOPED_TRACE(std::string(c.long_name) + " " + c.short_name);
-      EXPECT_EQ(c.expected, argwright_has_option(c.long_name, c.short_name));
+      EXPECT_EQ(c.expected, argwright_has_option(argwright_model, c.long_name,
+                                                 c.short_name));
     }
   };
   expect_cases({{"alpha", 'a', RES_REQ_LONG_OPTION}});
@@ -201,12 +207,12 @@ TEST_F(Registration, HasOptionFollowsOptionsPutInFront) {
       {"gamma", 'a', RES_REQ_LONG_OPTION},   // both at 2
       {"x", 'z', RES_OK},
   });
-  argwright_options.front() = record("epsilon", 'e');
+  argwright_model.options.front() = record("epsilon", 'e');
   expect_cases({
       {"beta", 'e', RES_REQ_SHORT_OPTION},  // the old beta at 4
       {"delta", 'g', RES_REQ_LONG_OPTION},
   });
-  argwright_options.pop_back();
+  argwright_model.options.pop_back();
   expect_cases({{"beta", 0, RES_OK}, {"alpha", 0, RES_REQ_LONG_OPTION}});
 }
 
@@ -216,7 +222,7 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
   register_option("alpha", 'a');
   auto add = [](const char *long_name, char letter, const OptText &group,
                 const OptText &def) {
-    return argwright_add_option(std::string(long_name), letter,
+    return argwright_add_option(argwright_model, std::string(long_name), letter,
                                 std::string("d"), ARG_INT, FlagState::Unset, 1,
                                 def, group, std::nullopt, std::nullopt, nullptr,
                                 0, 0)
@@ -228,8 +234,11 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
     opt->arg_type = ARG_INT;
     opt->group_name = group;
     opt->default_value = def;
-    int code = argwright_check_option(*opt, group.has_value(), false).code;
-    return code != RES_OK ? code : argwright_add_option(opt).code;
+    int code =
+        argwright_check_option(argwright_model, *opt, group.has_value(), false)
+            .code;
+    return code != RES_OK ? code
+                          : argwright_add_option(argwright_model, opt).code;
   };
   struct Case {
     const char *long_name;
@@ -251,12 +260,12 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
     SCOPED_TRACE(c.long_name);
     EXPECT_EQ(c.expected, add(c.long_name, c.letter, c.group, c.def));
     EXPECT_EQ(c.expected, declare(c.long_name, c.letter, c.group, c.def));
-    EXPECT_EQ(1u, argwright_options.size());
+    EXPECT_EQ(1u, argwright_model.options.size());
   }
   EXPECT_EQ(RES_OK, add("beta", '-', std::string("g"), std::string("7")));
   EXPECT_EQ(RES_OK, add("gamma", '-', std::nullopt, std::nullopt));
-  ASSERT_EQ(3u, argwright_options.size());
-  const argwright_option &beta = *argwright_options[1];
+  ASSERT_EQ(3u, argwright_model.options.size());
+  const argwright_option &beta = *argwright_model.options[1];
   EXPECT_EQ("beta", *beta.long_name);
   EXPECT_EQ(0, beta.short_name);
   EXPECT_EQ("group g", beta.group_desc.value_or(""));
@@ -264,35 +273,36 @@ TEST_F(Registration, AddOptionFromPartsChecksLikeADeclaredRecord) {
 }
 
 TEST_F(Registration, GroupsAndModesKeepFirstDefinition) {
-  EXPECT_EQ(1, argwright_add_group("g", std::string("again"), 1));
-  EXPECT_EQ("group g", argwright_groups["g"].desc);
-  EXPECT_FALSE(argwright_groups["g"].required);
-  EXPECT_EQ(0, argwright_add_group("r", std::nullopt, 5));
-  EXPECT_EQ("", argwright_groups["r"].desc);
-  EXPECT_TRUE(argwright_groups["r"].required);
-  EXPECT_EQ(1, argwright_add_mode("m", std::string("again")));
-  EXPECT_EQ("mode m", argwright_modes["m"].desc);
-  EXPECT_EQ(0, argwright_add_mode("n", std::nullopt));
-  EXPECT_EQ("", argwright_modes["n"].desc);
+  EXPECT_EQ(1,
+            argwright_add_group(argwright_model, "g", std::string("again"), 1));
+  EXPECT_EQ("group g", argwright_model.groups["g"].desc);
+  EXPECT_FALSE(argwright_model.groups["g"].required);
+  EXPECT_EQ(0, argwright_add_group(argwright_model, "r", std::nullopt, 5));
+  EXPECT_EQ("", argwright_model.groups["r"].desc);
+  EXPECT_TRUE(argwright_model.groups["r"].required);
+  EXPECT_EQ(1, argwright_add_mode(argwright_model, "m", std::string("again")));
+  EXPECT_EQ("mode m", argwright_model.modes["m"].desc);
+  EXPECT_EQ(0, argwright_add_mode(argwright_model, "n", std::nullopt));
+  EXPECT_EQ("", argwright_model.modes["n"].desc);
 }
 
 TEST_F(Registration, ParserStateSetters) {
-  argwright_set_section("one", std::string("first"));
-  argwright_set_section("two", std::nullopt);
-  EXPECT_EQ("two", *current_section);
-  EXPECT_FALSE(current_section_desc);
+  argwright_set_section(argwright_model, "one", std::string("first"));
+  argwright_set_section(argwright_model, "two", std::nullopt);
+  EXPECT_EQ("two", *argwright_model.current_section);
+  EXPECT_FALSE(argwright_model.current_section_desc);
 
-  argwright_set_text(std::string("ab"));
-  argwright_set_text(std::string("cd"));
-  EXPECT_EQ("abcd", *current_text);
-  argwright_set_text(std::nullopt);
-  EXPECT_FALSE(current_text);
+  argwright_set_text(argwright_model, std::string("ab"));
+  argwright_set_text(argwright_model, std::string("cd"));
+  EXPECT_EQ("abcd", *argwright_model.current_text);
+  argwright_set_text(argwright_model, std::nullopt);
+  EXPECT_FALSE(argwright_model.current_text);
 
-  argwright_set_args(std::string("--a"));
-  argwright_set_args(std::string("--b"));
-  EXPECT_EQ("--b", *current_args);
-  argwright_set_args(std::nullopt);
-  EXPECT_FALSE(current_args);
+  argwright_set_args(argwright_model, std::string("--a"));
+  argwright_set_args(argwright_model, std::string("--b"));
+  EXPECT_EQ("--b", *argwright_model.current_args);
+  argwright_set_args(argwright_model, std::nullopt);
+  EXPECT_FALSE(argwright_model.current_args);
 }
 
 struct CheckCase {
@@ -307,8 +317,9 @@ void run_check_cases(const std::vector<CheckCase> &cases) {
     SCOPED_TRACE(c.what);
     auto opt = record("opt");
     c.setup(*opt);
-    EXPECT_EQ(c.expected,
-              argwright_check_option(*opt, c.group_option, c.mode_option).code);
+    EXPECT_EQ(c.expected, argwright_check_option(argwright_model, *opt,
+                                                 c.group_option, c.mode_option)
+                              .code);
   }
 }
 
@@ -463,7 +474,8 @@ TEST_F(Registration, DuplicateValueIsTheFirstListedTwice) {
     auto opt = record("level");
     opt->arg_type = ARG_ENUM;
     opt->accepted_values = values_of(c.values);
-    const CheckResult result = argwright_check_option(*opt, false, false);
+    const CheckResult result =
+        argwright_check_option(argwright_model, *opt, false, false);
     if (!c.duplicate) {
       EXPECT_EQ(RES_OK, result.code);
       continue;
@@ -519,7 +531,8 @@ TEST_F(Registration, FloatingDefaultsWithinTheirType) {
     auto opt = record("opt");
     opt->arg_type = c.type;
     opt->default_value = c.default_value;
-    EXPECT_EQ(c.expected, argwright_check_option(*opt, false, false).code);
+    EXPECT_EQ(c.expected,
+              argwright_check_option(argwright_model, *opt, false, false).code);
   }
 }
 
@@ -581,19 +594,20 @@ TEST_F(Registration, CheckOptionRuleOrder) {
 }
 
 TEST_F(Registration, CheckOptionCompletesRecord) {
-  argwright_set_section("Sec", std::string("sec desc"));
-  argwright_set_text(std::string("before "));
-  argwright_set_text(std::string("this"));
+  argwright_set_section(argwright_model, "Sec", std::string("sec desc"));
+  argwright_set_text(argwright_model, std::string("before "));
+  argwright_set_text(argwright_model, std::string("this"));
   auto opt = record("opt");
   opt->group_name = "g";
   opt->accepted_values = values_of({"a"});
   opt->default_value = "a";
   opt->arg_var = "stale";
-  ASSERT_EQ(RES_OK, argwright_check_option(*opt, true, false).code);
+  ASSERT_EQ(RES_OK,
+            argwright_check_option(argwright_model, *opt, true, false).code);
   EXPECT_EQ("Sec", opt->section_name.value_or(""));
   EXPECT_EQ("sec desc", opt->section_desc.value_or(""));
   EXPECT_EQ("before this", opt->text_before.value_or(""));
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(argwright_model.current_text);
   EXPECT_FALSE(opt->required());
   EXPECT_TRUE(opt->requirement.has_value());
   EXPECT_EQ("group g", opt->group_desc.value_or(""));
@@ -603,7 +617,8 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
 
   auto flag = record("flag");
   as_flag(*flag);
-  ASSERT_EQ(RES_OK, argwright_check_option(*flag, false, false).code);
+  ASSERT_EQ(RES_OK,
+            argwright_check_option(argwright_model, *flag, false, false).code);
   EXPECT_FALSE(flag->required());
   EXPECT_TRUE(flag->requirement.has_value());
   EXPECT_FALSE(flag->default_value);
@@ -611,25 +626,27 @@ TEST_F(Registration, CheckOptionCompletesRecord) {
 
   auto moded = record("moded");
   moded->mode_name = "m";
-  ASSERT_EQ(RES_OK, argwright_check_option(*moded, false, true).code);
+  ASSERT_EQ(RES_OK,
+            argwright_check_option(argwright_model, *moded, false, true).code);
   EXPECT_EQ("mode m", moded->mode_desc.value_or(""));
   EXPECT_TRUE(moded->required());
 }
 
 TEST_F(Registration, FailedCheckKeepsWhatWasCompleted) {
-  argwright_set_text(std::string("waiting"));
+  argwright_set_text(argwright_model, std::string("waiting"));
   auto help = record("help");
   EXPECT_EQ(RES_HELP_REDEFINED,
-            argwright_check_option(*help, false, false).code);
+            argwright_check_option(argwright_model, *help, false, false).code);
   EXPECT_FALSE(help->text_before);
-  EXPECT_EQ("waiting", current_text.value_or(""));
+  EXPECT_EQ("waiting", argwright_model.current_text.value_or(""));
 
   auto grouped = record("grouped");
   grouped->group_name = "nope";
-  EXPECT_EQ(RES_GROUP_UNDEFINED,
-            argwright_check_option(*grouped, true, false).code);
+  EXPECT_EQ(
+      RES_GROUP_UNDEFINED,
+      argwright_check_option(argwright_model, *grouped, true, false).code);
   EXPECT_EQ("waiting", grouped->text_before.value_or(""));
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(argwright_model.current_text);
   EXPECT_FALSE(grouped->required());
   EXPECT_TRUE(grouped->requirement.has_value());
 }
@@ -642,34 +659,42 @@ TEST_F(Registration, HelpAndVersionAllowedWhenSwitchedOff) {
   };
   const Case cases[] = {
       {"nothing", [] {}, RES_HELP_REDEFINED, RES_VERSION_REDEFINED},
-      {"--no-help given", [] { argwright_no_help_given = true; }, RES_OK,
+      {"--no-help given", [] { argwright_model.no_help_given = true; }, RES_OK,
        RES_VERSION_REDEFINED},
-      {"--no-version given", [] { argwright_no_version_given = true; },
+      {"--no-version given", [] { argwright_model.no_version_given = true; },
        RES_HELP_REDEFINED, RES_OK},
       {"args with both",
-       [] { argwright_set_args(std::string("-a --no-help --no-version")); },
+       [] {
+         argwright_set_args(argwright_model,
+                            std::string("-a --no-help --no-version"));
+       },
        RES_OK, RES_OK},
       {"args with other text",
-       [] { argwright_set_args(std::string("--no-hel --version")); },
+       [] {
+         argwright_set_args(argwright_model, std::string("--no-hel --version"));
+       },
        RES_HELP_REDEFINED, RES_VERSION_REDEFINED},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     argwright_free();
     c.switch_off();
-    EXPECT_EQ(c.help,
-              argwright_check_option(*record("help"), false, false).code);
-    EXPECT_EQ(c.version,
-              argwright_check_option(*record("version"), false, false).code);
+    EXPECT_EQ(c.help, argwright_check_option(argwright_model, *record("help"),
+                                             false, false)
+                          .code);
+    EXPECT_EQ(c.version, argwright_check_option(
+                             argwright_model, *record("version"), false, false)
+                             .code);
   }
 }
 
 TEST_F(Registration, ArgsGivenLaterDoesNotAllowEarlierHelp) {
   auto help = record("help");
   EXPECT_EQ(RES_HELP_REDEFINED,
-            argwright_check_option(*help, false, false).code);
-  argwright_set_args(std::string("--no-help"));
-  EXPECT_EQ(RES_OK, argwright_check_option(*help, false, false).code);
+            argwright_check_option(argwright_model, *help, false, false).code);
+  argwright_set_args(argwright_model, std::string("--no-help"));
+  EXPECT_EQ(RES_OK,
+            argwright_check_option(argwright_model, *help, false, false).code);
 }
 
 TEST(NumericValidity, ConversionAndRange) {
@@ -763,9 +788,9 @@ TEST_F(Registration, RangeFaultsGiveDefaultAndValueCodes) {
 
 // Names that end up in generated C identifiers.
 TEST_F(Registration, NamesMustGiveCIdentifiers) {
-  argwright_add_group("my group", std::nullopt, 0);
-  argwright_add_group("g+", std::nullopt, 0);
-  argwright_add_mode("m!", std::nullopt);
+  argwright_add_group(argwright_model, "my group", std::nullopt, 0);
+  argwright_add_group(argwright_model, "g+", std::nullopt, 0);
+  argwright_add_mode(argwright_model, "m!", std::nullopt);
   struct Case {
     const char *what;
     Mutate setup;
@@ -817,8 +842,8 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
     SCOPED_TRACE(c.what);
     auto opt = record("opt");
     c.setup(*opt);
-    const CheckResult result =
-        argwright_check_option(*opt, c.group_option, c.mode_option);
+    const CheckResult result = argwright_check_option(
+        argwright_model, *opt, c.group_option, c.mode_option);
     if (!c.offending) {
       EXPECT_EQ(RES_OK, result.code);
       continue;
@@ -829,8 +854,9 @@ TEST_F(Registration, NamesMustGiveCIdentifiers) {
         result.message);
   }
   auto with_nul = record(std::string("a\0b", 3));
-  EXPECT_EQ(RES_INVALID_IDENTIFIER,
-            argwright_check_option(*with_nul, false, false).code);
+  EXPECT_EQ(
+      RES_INVALID_IDENTIFIER,
+      argwright_check_option(argwright_model, *with_nul, false, false).code);
 }
 
 struct Created {
@@ -844,10 +870,11 @@ Created create(const OptText &long_name, const OptText &desc,
                const OptText &mode = std::nullopt,
                std::unique_ptr<AcceptedValues> values = nullptr) {
   Created result;
-  result.code = argwright_create_option(result.opt, long_name, '-', desc, type,
-                                        FlagState::Unset, 1, def, group, mode,
-                                        std::nullopt, std::move(values), 0, 0)
-                    .code;
+  result.code =
+      argwright_create_option(argwright_model, result.opt, long_name, '-', desc,
+                              type, FlagState::Unset, 1, def, group, mode,
+                              std::nullopt, std::move(values), 0, 0)
+          .code;
   return result;
 }
 
@@ -898,15 +925,15 @@ TEST_F(Registration, CreateOptionCodes) {
 }
 
 TEST_F(Registration, CreateOptionFillsRecord) {
-  argwright_set_section("S", std::nullopt);
-  argwright_set_text(std::string("free"));
+  argwright_set_section(argwright_model, "S", std::nullopt);
+  argwright_set_text(argwright_model, std::string("free"));
   std::unique_ptr<argwright_option> opt;
-  ASSERT_EQ(RES_OK,
-            argwright_create_option(
-                opt, std::string("full-help"), 'F', std::string("Print all"),
-                ARG_NO, FlagState::Unset, 1, std::string("b"), std::string("g"),
-                std::nullopt, std::string("LBL"), values_of({"a", "b"}), 1, 1)
-                .code);
+  ASSERT_EQ(RES_OK, argwright_create_option(
+                        argwright_model, opt, std::string("full-help"), 'F',
+                        std::string("Print all"), ARG_NO, FlagState::Unset, 1,
+                        std::string("b"), std::string("g"), std::nullopt,
+                        std::string("LBL"), values_of({"a", "b"}), 1, 1)
+                        .code);
   EXPECT_EQ('F', opt->short_name);
   EXPECT_EQ("full-help", *opt->long_name);
   EXPECT_EQ("Print all", *opt->description);
@@ -917,7 +944,7 @@ TEST_F(Registration, CreateOptionFillsRecord) {
   EXPECT_EQ("S", opt->section_name.value_or(""));
   EXPECT_FALSE(opt->section_desc);
   EXPECT_FALSE(opt->text_before);
-  EXPECT_EQ("free", current_text.value_or(""));
+  EXPECT_EQ("free", argwright_model.current_text.value_or(""));
   EXPECT_EQ("LBL", opt->type_label.value_or(""));
   EXPECT_TRUE(opt->default_value);
   EXPECT_TRUE(opt->multiple);
@@ -938,11 +965,11 @@ class Dependencies : public Registration {
     auto opt = record_at(name, line);
     opt->depends_on = depends_on;
     opt->source_file = "deps.awr";
-    argwright_options.push_back(std::move(opt));
+    argwright_model.options.push_back(std::move(opt));
   }
   bool check(std::string &errors) {
     testing::internal::CaptureStderr();
-    bool ok = check_dependencies();
+    bool ok = check_dependencies(argwright_model);
     errors = testing::internal::GetCapturedStderr();
     return ok;
   }
@@ -986,57 +1013,57 @@ TEST_F(Registration, RequiredDefaults) {
   for (const Case &c : cases) {
     argwright_option opt;
     opt.requirement = c.said;
-    default_to_optional = c.to_optional;
-    set_default_required_prop(opt);
+    argwright_model.default_to_optional = c.to_optional;
+    set_default_required_prop(argwright_model, opt);
     EXPECT_EQ(c.expected, opt.required())
         << c.said.has_value() << c.to_optional;
     EXPECT_TRUE(opt.requirement.has_value());
   }
-  default_to_optional = true;
-  argwright_options.push_back(record("a"));
-  argwright_options.push_back(record("b"));
-  argwright_options.back()->requirement = true;
-  set_default_required_properties();
-  EXPECT_FALSE(argwright_options[0]->required());
-  EXPECT_TRUE(argwright_options[1]->required());
+  argwright_model.default_to_optional = true;
+  argwright_model.options.push_back(record("a"));
+  argwright_model.options.push_back(record("b"));
+  argwright_model.options.back()->requirement = true;
+  set_default_required_properties(argwright_model);
+  EXPECT_FALSE(argwright_model.options[0]->required());
+  EXPECT_TRUE(argwright_model.options[1]->required());
 }
 
 TEST_F(Registration, CanonizeVarReplacesDashAndDotOnly) {
-  argwright_options.push_back(record("dry.run-now"));
-  argwright_options.push_back(record("plain"));
-  argwright_options.push_back(record("a/b c"));
-  EXPECT_EQ(0, canonize_vars());
-  EXPECT_EQ("dry_run_now", argwright_options[0]->arg_var.value_or(""));
-  EXPECT_EQ("plain", argwright_options[1]->arg_var.value_or(""));
-  EXPECT_EQ("a/b c", argwright_options[2]->arg_var.value_or(""));
-  EXPECT_EQ("dry.run-now", *argwright_options[0]->long_name);
+  argwright_model.options.push_back(record("dry.run-now"));
+  argwright_model.options.push_back(record("plain"));
+  argwright_model.options.push_back(record("a/b c"));
+  EXPECT_EQ(0, canonize_vars(argwright_model));
+  EXPECT_EQ("dry_run_now", argwright_model.options[0]->arg_var.value_or(""));
+  EXPECT_EQ("plain", argwright_model.options[1]->arg_var.value_or(""));
+  EXPECT_EQ("a/b c", argwright_model.options[2]->arg_var.value_or(""));
+  EXPECT_EQ("dry.run-now", *argwright_model.options[0]->long_name);
 }
 
 class CanonizeVarsClash : public ModelTest {};
 
 TEST_F(CanonizeVarsClash, NamesGivingTheSameIdentifierAreReported) {
-  argwright_options.push_back(record_at("a-b", 3));
-  argwright_options.push_back(record_at("other", 4));
-  argwright_options.push_back(record_at("a.b", 5));
+  argwright_model.options.push_back(record_at("a-b", 3));
+  argwright_model.options.push_back(record_at("other", 4));
+  argwright_model.options.push_back(record_at("a.b", 5));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(canonize_vars(), 1);
+  EXPECT_EQ(canonize_vars(argwright_model), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "argwright:5: long option 'a.b' gives the same C identifier as "
             "'a-b'\n");
 }
 
 TEST_F(CanonizeVarsClash, GroupNamesGivingTheSameIdentifierAreReported) {
-  argwright_add_group("x-y", std::nullopt, 0);
-  argwright_add_group("x y", std::nullopt, 0);
-  argwright_options.push_back(record_at("fine", 1));
+  argwright_add_group(argwright_model, "x-y", std::nullopt, 0);
+  argwright_add_group(argwright_model, "x y", std::nullopt, 0);
+  argwright_model.options.push_back(record_at("fine", 1));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(canonize_vars(), 1);
+  EXPECT_EQ(canonize_vars(argwright_model), 1);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "argwright: group names 'x y' and 'x-y' give the same C "
             "identifier\n");
   argwright_free();
-  argwright_options.push_back(record_at("fine", 1));
-  EXPECT_EQ(canonize_vars(), 0);
+  argwright_model.options.push_back(record_at("fine", 1));
+  EXPECT_EQ(canonize_vars(argwright_model), 0);
 }
 
 // A group or mode that no option names is never checked with an option,
@@ -1056,11 +1083,11 @@ TEST_F(CanonizeVarsClash, UnusedGroupsAndModesMustMakeIdentifiers) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.expected_error);
     argwright_free();
-    if (c.group) argwright_add_group(c.group, std::nullopt, 0);
-    if (c.mode) argwright_add_mode(c.mode, std::nullopt);
-    argwright_options.push_back(record_at("fine", 1));
+    if (c.group) argwright_add_group(argwright_model, c.group, std::nullopt, 0);
+    if (c.mode) argwright_add_mode(argwright_model, c.mode, std::nullopt);
+    argwright_model.options.push_back(record_at("fine", 1));
     testing::internal::CaptureStderr();
-    int result = canonize_vars();
+    int result = canonize_vars(argwright_model);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected_error);
     EXPECT_EQ(result, *c.expected_error ? 1 : 0);
   }

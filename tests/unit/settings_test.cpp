@@ -61,8 +61,9 @@ class SettingsTest : public ModelTest {
     add_option("name", 'n', ARG_STRING).requirement = true;
     add_option("secret", 's', ARG_INT).hidden = 1;
     add_option("verbose", 0, ARG_FLAG).details = "more text";
-    add_automatic_options(s.no_help, s.no_version, s.strict_hidden);
-    ASSERT_EQ(canonize_vars(), 0);
+    add_automatic_options(argwright_model, s.no_help, s.no_version,
+                          s.strict_hidden);
+    ASSERT_EQ(canonize_vars(argwright_model), 0);
   }
   void TearDown() override {
     fs::remove_all(dir_);

@@ -110,13 +110,15 @@ void add_automatic_options() {
   for (const Auto &a : autos) {
     if (!a.wanted) continue;
     std::unique_ptr<argwright_option> opt;
-    ASSERT_EQ(argwright_create_option(
-                  opt, std::string(a.name), a.letter, std::string(a.desc),
-                  ARG_NO, FlagState::Unset, 0, std::nullopt, std::nullopt,
-                  std::nullopt, std::nullopt, nullptr, 0, 0)
-                  .code,
-              RES_OK);
-    argwright_options.insert(argwright_options.begin() + at++, std::move(opt));
+    ASSERT_EQ(
+        argwright_create_option(argwright_model, opt, std::string(a.name),
+                                a.letter, std::string(a.desc), ARG_NO,
+                                FlagState::Unset, 0, std::nullopt, std::nullopt,
+                                std::nullopt, std::nullopt, nullptr, 0, 0)
+            .code,
+        RES_OK);
+    argwright_model.options.insert(argwright_model.options.begin() + at++,
+                                   std::move(opt));
   }
 }
 
@@ -150,11 +152,11 @@ class GeneratedParser : public ::testing::Test {
     ParseRun parsed = parse_spec(spec);
     ASSERT_EQ(parsed.result, 0) << parsed.errors;
     if (tool.first_letter != 0)
-      argwright_options.front()->short_name = tool.first_letter;
-    const bool no_options = argwright_options.empty();
+      argwright_model.options.front()->short_name = tool.first_letter;
+    const bool no_options = argwright_model.options.empty();
     add_automatic_options();
-    set_default_required_properties();
-    canonize_vars();
+    set_default_required_properties(argwright_model);
+    canonize_vars(argwright_model);
     GeneratorSettings settings;
     settings.struct_name = "args_info_t";
     settings.unamed = tool.unnamed;

@@ -38,11 +38,11 @@ struct ParseRun {
 inline ParseRun parse_spec(const std::string &text,
                            const std::string &file = "") {
   argwright_free();
-  if (!file.empty()) argwright_input_filename = file;
+  if (!file.empty()) argwright_model.input_filename = file;
   SpecInput input(text);
   scanner_reset(input.get());
   testing::internal::CaptureStderr();
-  int result = yyparse();
+  int result = parse_spec(argwright_model);
   std::string errors = testing::internal::GetCapturedStderr();
   scanner_reset(nullptr);
   return {result, errors};
