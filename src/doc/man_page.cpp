@@ -330,6 +330,13 @@ class RoffWriter {
       const size_t cut = cut_position(window, at_blank);
       std::string piece = window.substr(0, cut);
       if (at_blank) piece.erase(piece.find_last_not_of(' ') + 1);
+      if (piece.empty()) {
+        // Only blanks before the cut: an empty line would be a blank line
+        // of the page, and the blanks are lost at the break anyway.
+        start = roff.find_first_not_of(' ', start);
+        if (start == std::string::npos) return;
+        continue;
+      }
       out_ << piece << (at_blank ? "\n" : "\\c\n");
       start += cut - prefix.size();
       if (at_blank) start = roff.find_first_not_of(' ', start);
